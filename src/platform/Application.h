@@ -1,0 +1,47 @@
+// Application services: screen size, the application identifier, internet reachability, opening an
+// address in the browser, quitting, and the frame rate the game asks for.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Math.h"
+
+namespace Platform {
+
+enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
+class Application {
+public:
+    Vec2 ScreenSize() const { return m_screen; }
+    float ScreenWidth() const { return m_screen.x; }
+    float ScreenHeight() const { return m_screen.y; }
+    void SetScreenSize(Vec2 s) { m_screen = s; }
+
+    const std::string& Identifier() const { return m_identifier; }
+    void SetIdentifier(std::string id) { m_identifier = std::move(id); }
+
+    Reachability InternetReachability() const { return m_reachability; }
+    void SetReachability(Reachability r) { m_reachability = r; }
+
+    // Opens only http and https addresses; anything else is refused and logged. Returns whether it
+    // was handed to the system.
+    bool OpenURL(const std::string& url);
+    void SetUrlOpener(std::function<bool(const std::string&)> opener) { m_opener = std::move(opener); }
+
+    void Quit() { m_quit = true; }
+    bool QuitRequested() const { return m_quit; }
+
+    int TargetFrameRate() const { return m_targetFrameRate; }
+    void SetTargetFrameRate(int fps) { m_targetFrameRate = fps; }
+
+private:
+    Vec2 m_screen{600, 960};
+    std::string m_identifier = APP_IDENTIFIER;
+    Reachability m_reachability = Reachability::ViaLocalAreaNetwork;
+    std::function<bool(const std::string&)> m_opener;
+    bool m_quit = false;
+    int m_targetFrameRate = 60;
+};
+
+}  // namespace Platform

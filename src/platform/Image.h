@@ -1,0 +1,34 @@
+// A picture in memory: 32-bit pixels made by the art code and uploaded by the renderer backend.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Platform {
+
+// Pixels are 0xAARRGGBB with straight alpha, rows top to bottom.
+class Image {
+public:
+    Image(int width, int height, uint32_t fill = 0);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // Unique for the run, so that backends can cache one texture per image.
+    uint64_t Id() const { return m_id; }
+
+    uint32_t* Pixels() { return m_pixels.data(); }
+    const uint32_t* Pixels() const { return m_pixels.data(); }
+    uint32_t& At(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    uint32_t At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+
+private:
+    int m_width;
+    int m_height;
+    uint64_t m_id;
+    std::vector<uint32_t> m_pixels;
+};
+
+using ImagePtr = std::shared_ptr<const Image>;
+
+}  // namespace Platform
