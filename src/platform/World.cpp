@@ -221,8 +221,11 @@ void World::RemoveDestroyed() {
     if (m_touchTarget && m_touchTarget->m_destroyed) m_touchTarget = nullptr;
     if (m_pressedButton && m_pressedButton->m_destroyed) m_pressedButton = nullptr;
     if (m_mainCamera && m_mainCamera->m_destroyed) m_mainCamera = nullptr;
-    for (auto& o : m_objects)
-        if (o->m_destroyed && o->m_parent && !o->m_parent->m_destroyed) std::erase(o->m_parent->m_children, o.get());
+    for (auto& o : m_objects) {
+        if (!o->m_destroyed) continue;
+        for (auto& fn : m_destroyListeners) fn(*o);
+        if (o->m_parent && !o->m_parent->m_destroyed) std::erase(o->m_parent->m_children, o.get());
+    }
     std::erase_if(m_objects, [](const std::unique_ptr<GameObject>& o) { return o->m_destroyed; });
 }
 

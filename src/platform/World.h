@@ -46,6 +46,10 @@ public:
     // Runs only the creation handlers of components not yet woken.
     void RunCreationHandlers();
 
+    // Called for each object just before it is freed at the end of the frame in which it was destroyed,
+    // so that systems holding links to objects (the tween library) can drop them.
+    void AddDestroyListener(std::function<void(GameObject&)> fn) { m_destroyListeners.push_back(std::move(fn)); }
+
     // Step 6 hooks, run in the order added.
     void AddFrameStep(std::function<void(float dt)> step) { m_frameSteps.push_back(std::move(step)); }
 
@@ -93,6 +97,7 @@ private:
     std::vector<Component*> m_unwoken;
     std::vector<Component*> m_unstarted;
     std::vector<std::function<void(float)>> m_frameSteps;
+    std::vector<std::function<void(GameObject&)>> m_destroyListeners;
     std::vector<std::function<void(World&)>> m_scenes;
     GameObject* m_touchTarget = nullptr;   // the object that got the press of the current touch
     UiButton* m_pressedButton = nullptr;   // the button that got it
