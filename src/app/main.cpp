@@ -1,1 +1,22 @@
-int main() { return 0; }
+// Entry point: parses the command line, then runs the game.
+#include <cstdio>
+#include <exception>
+
+#include "app/GameApp.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    const App::ParseResult parsed = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        if (parsed.exitCode != 0) std::fputc('\n', stderr);
+        return parsed.exitCode;
+    }
+    try {
+        App::GameApp app(*parsed.options);
+        return app.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "solitaire: %s\n", e.what());
+        return 1;
+    }
+}

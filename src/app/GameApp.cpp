@@ -1,0 +1,186 @@
+#include "app/GameApp.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/ScriptDriver.h"
+#include "app/StartupClock.h"
+#include "platform/Log.h"
+#include "platform/Panel.h"
+#include "platform/UiButton.h"
+#include "platform/sdl/SdlBackend.h"
+#include "screens/GameScenes.h"
+
+namespace App {
+
+namespace {
+
+constexpr float SCRIPT_FRAME = 1.0f / 60;
+constexpr double MAX_FRAME_SECONDS = 0.1;  // a stall (a debugger, a dragged window) is not game time
+
+uint64_t SeedFromClock() {
+    return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+nlohmann::json RectJson(const Platform::Rect& r) {
+    return {{"x", r.centre.x}, {"y", r.centre.y}, {"w", r.size.x}, {"h", r.size.y}};
+}
+
+}  // namespace
+
+GameApp::GameApp(const Options& options) : m_options(options) {
+    Platform::Log::Init(options.dataDir / "log.txt", !options.quiet);
+    Platform::RuntimeOptions ro;
+    ro.dataDir = options.dataDir;
+    ro.seed = options.seed.value_or(SeedFromClock());
+    m_runtime = std::make_unique<Platform::Runtime>(ro);
+    Platform::Log::Info("Game: solitaire {} starting, random seed {} (replay with --seed {})", GAME_VERSION, ro.seed,
+                        ro.seed);
+    auto& app = m_runtime->app;
+    app.SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+    if (options.offline) app.SetReachability(Platform::Reachability::NotReachable);
+    app.SetUrlOpener([](const std::string& url) {
+        Platform::Log::Info("Application: opening {}", url);
+        // The address is checked (http/https, no quotes or spaces) and passed as one argument.
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return pid > 0;
+    });
+
+    Platform::BackendOptions bo;
+    bo.headless = options.headless;
+    bo.screen = app.ScreenSize();
+    m_backend = Platform::Sdl::CreateBackend(bo, *m_runtime);
+
+    Screens::LaunchOptions lo;
+    lo.devKeys = options.devKeys;
+    lo.testWin = options.testWin;
+    Screens::RegisterScenes(m_runtime->world, lo);
+    m_runtime->world.LoadSceneAsync(Screens::FIRST_SCENE);
+}
+
+GameApp::~GameApp() {
+    if (m_runtime) m_runtime->prefs.Save();
+    m_runtime.reset();  // the world goes before the backend's textures and mixer
+    m_backend.reset();
+}
+
+int GameApp::Run() { return m_options.script.empty() ? RunWindow() : RunScript(); }
+
+int GameApp::RunWindow() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto& rt = *m_runtime;
+    StepFrame();  // the first frame builds the scene
+    while (!rt.app.QuitRequested()) {
+        const auto frameStart = Clock::now();
+        m_backend->PumpEvents(rt);
+        if (rt.world.Paused()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            last = Clock::now();
+            continue;
+        }
+        const double dt = std::min(std::chrono::duration<double>(frameStart - last).count(), MAX_FRAME_SECONDS);
+        last = frameStart;
+        rt.Frame(static_cast<float>(dt));
+        // vsync paces frames that draw; a frame that draws nothing sleeps out its 1/60 s instead.
+        if (!DrawIfChanged()) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
+    }
+    rt.prefs.Save();
+    return 0;
+}
+
+int GameApp::RunScript() {
+    ScriptDriver driver(*this, std::cout, std::cerr);
+    StepFrame();
+    int status = 0;
+    if (m_options.script == "-") {
+        status = driver.Run(std::cin);
+    } else {
+        std::ifstream in(m_options.script);
+        status = driver.Run(in);
+    }
+    m_runtime->prefs.Save();
+    return status;
+}
+
+bool GameApp::DrawIfChanged() {
+    Platform::DrawList list = Platform::CollectDrawList(m_runtime->world);
+    if (m_drawnOnce && list == m_lastDrawn) return false;
+    m_backend->Draw(list);
+    m_lastDrawn = std::move(list);
+    if (!m_drawnOnce) {
+        m_drawnOnce = true;
+        m_startupMs = MillisecondsSinceProcessStart();
+        Platform::Log::Info("Game: first frame drawn {:.1f} ms after the process started", m_startupMs);
+    }
+    return true;
+}
+
+void GameApp::TouchDown(Platform::Vec2 p) { m_runtime->input.Press(p); }
+void GameApp::TouchMove(Platform::Vec2 p) { m_runtime->input.Move(p); }
+void GameApp::TouchUp() { m_runtime->input.Release(); }
+void GameApp::KeyDown(const std::string& name) { m_runtime->input.Key(name); }
+
+void GameApp::StepFrame() {
+    if (!m_options.headless) m_backend->PumpEvents(*m_runtime);
+    if (!m_runtime->world.Paused()) m_runtime->Frame(SCRIPT_FRAME);
+    // Headless, only the first frame is drawn (for the start-up figure); screenshots draw their own.
+    if (!m_options.headless || !m_drawnOnce) DrawIfChanged();
+}
+
+void GameApp::SetPaused(bool paused) {
+    m_runtime->world.SetPaused(paused);
+    if (paused) m_runtime->prefs.Save();
+}
+
+bool GameApp::Screenshot(const std::filesystem::path& file, std::string& error) {
+    DrawIfChanged();
+    return m_backend->SaveScreenshot(file, error);
+}
+
+std::optional<Platform::Vec2> GameApp::ControlCentre(const std::string& name) {
+    std::optional<Platform::Vec2> found;
+    m_runtime->world.ForEach<Platform::UiButton>([&](Platform::UiButton& b) {
+        if (!found && b.controlName == name && b.GroupAlpha() > 0) found = b.ScreenRect().centre;
+    });
+    if (!found) found = Screens::NamedPoint(name);
+    return found;
+}
+
+std::optional<Platform::Vec2> GameApp::CardPoint(int code) { return Screens::CardPoint(code); }
+
+nlohmann::json GameApp::State() {
+    auto& rt = *m_runtime;
+    nlohmann::json s;
+    s["time"] = rt.clock.Now();
+    s["frame"] = rt.clock.FrameCount();
+    s["startupMs"] = m_startupMs;
+    s["screen"] = {{"width", rt.app.ScreenWidth()}, {"height", rt.app.ScreenHeight()}};
+    nlohmann::json prefs = nlohmann::json::object();
+    for (auto& [key, value] : rt.prefs.All()) std::visit([&](auto& v) { prefs[key] = v; }, value);
+    s["prefs"] = prefs;
+    nlohmann::json controls = nlohmann::json::object();
+    // Every named button, shown or not, so scripts can tell "hidden" from "missing".
+    for (auto& o : rt.world.Objects()) {
+        if (o->Destroyed()) continue;
+        auto* b = o->GetComponent<Platform::UiButton>();
+        if (!b || b->controlName.empty()) continue;
+        nlohmann::json c = RectJson(b->ScreenRect());
+        c["visible"] = b->IsActiveAndEnabled() && b->GroupAlpha() > 0;
+        c["enabled"] = b->Pressable();
+        controls[b->controlName] = c;
+    }
+    s["controls"] = controls;
+    Screens::AddState(s);
+    return s;
+}
+
+}  // namespace App

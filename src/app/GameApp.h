@@ -1,0 +1,49 @@
+// The running game: the runtime, the SDL backend, the scenes, and the loop (a window in real time, or a
+// script in game time).
+#pragma once
+
+#include <memory>
+
+#include "app/Options.h"
+#include "app/ScriptHost.h"
+#include "platform/Backend.h"
+#include "platform/Runtime.h"
+
+namespace App {
+
+class GameApp : public ScriptHost {
+public:
+    explicit GameApp(const Options& options);
+    ~GameApp() override;
+
+    // Runs until the player quits or the script ends; returns the exit status.
+    int Run();
+
+    // ScriptHost
+    void TouchDown(Platform::Vec2 p) override;
+    void TouchMove(Platform::Vec2 p) override;
+    void TouchUp() override;
+    void KeyDown(const std::string& name) override;
+    void StepFrame() override;
+    void SetPaused(bool paused) override;
+    bool Screenshot(const std::filesystem::path& file, std::string& error) override;
+    nlohmann::json State() override;
+    std::optional<Platform::Vec2> ControlCentre(const std::string& name) override;
+    std::optional<Platform::Vec2> CardPoint(int code) override;
+
+private:
+    int RunWindow();
+    int RunScript();
+    // Draws when the picture changed since the last draw (a still table costs nothing); returns
+    // whether it drew.
+    bool DrawIfChanged();
+
+    Options m_options;
+    std::unique_ptr<Platform::Runtime> m_runtime;
+    std::unique_ptr<Platform::Backend> m_backend;
+    Platform::DrawList m_lastDrawn;
+    bool m_drawnOnce = false;
+    double m_startupMs = -1;
+};
+
+}  // namespace App

@@ -1,0 +1,196 @@
+#include "app/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace App {
+
+namespace {
+
+constexpr int FRAMES_PER_SECOND = 60;
+constexpr double MAX_WAIT_SECONDS = 24 * 3600;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& s, long& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool ValidKey(const std::string& k) {
+    if (k == "back" || k == "left" || k == "right" || k == "space") return true;
+    return k.size() == 1 && k[0] >= 'a' && k[0] <= 'z';
+}
+
+// Reads `count` numbers starting at words[first] into out (as screen points).
+std::string Points(const std::vector<std::string>& w, size_t first, size_t count, std::vector<double>& out) {
+    for (size_t i = 0; i < count; ++i) {
+        double v = 0;
+        if (!ParseNumber(w[first + i], v)) return fmt::format("'{}' is not a number", w[first + i]);
+        out.push_back(v);
+    }
+    return {};
+}
+
+Platform::Vec2 P(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+}  // namespace
+
+int ScriptDriver::Run(std::istream& in) {
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const auto words = Words(line);
+        if (words.empty()) continue;
+        bool quit = false;
+        if (std::string error = Execute(words, quit); !error.empty()) {
+            m_err << "script line " << number << ": " << error << std::endl;
+            return 2;
+        }
+        if (quit) break;
+    }
+    return 0;
+}
+
+void ScriptDriver::Tap(Platform::Vec2 p) {
+    m_host.TouchDown(p);
+    m_host.StepFrame();
+    m_host.TouchUp();
+    m_host.StepFrame();
+}
+
+void ScriptDriver::Drag(Platform::Vec2 from, Platform::Vec2 to, int frames) {
+    m_host.TouchDown(from);
+    m_host.StepFrame();
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / frames;
+        m_host.TouchMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        m_host.StepFrame();
+    }
+    m_host.TouchUp();
+    m_host.StepFrame();
+}
+
+std::string ScriptDriver::Execute(const std::vector<std::string>& w, bool& quit) {
+    const std::string& cmd = w[0];
+    const size_t args = w.size() - 1;
+    auto expect = [&](size_t n, const char* usage) -> std::string {
+        return args == n ? std::string() : fmt::format("usage: {}", usage);
+    };
+    std::vector<double> v;
+
+    if (cmd == "tap" || cmd == "press" || cmd == "move") {
+        const std::string usage = cmd + " X Y";
+        if (auto e = expect(2, usage.c_str()); !e.empty()) return e;
+        if (auto e = Points(w, 1, 2, v); !e.empty()) return e;
+        if (cmd == "tap") {
+            Tap(P(v[0], v[1]));
+            return {};
+        }
+        if (cmd == "press")
+            m_host.TouchDown(P(v[0], v[1]));
+        else
+            m_host.TouchMove(P(v[0], v[1]));
+        m_host.StepFrame();
+        return {};
+    }
+    if (cmd == "release") {
+        if (auto e = expect(0, "release"); !e.empty()) return e;
+        m_host.TouchUp();
+        m_host.StepFrame();
+        return {};
+    }
+    if (cmd == "drag") {
+        if (args != 4 && args != 5) return "usage: drag X1 Y1 X2 Y2 [FRAMES]";
+        if (auto e = Points(w, 1, 4, v); !e.empty()) return e;
+        long frames = 10;
+        if (args == 5 && (!ParseInt(w[5], frames) || frames < 1 || frames > 100000))
+            return fmt::format("'{}' is not a frame count from 1 to 100000", w[5]);
+        Drag(P(v[0], v[1]), P(v[2], v[3]), static_cast<int>(frames));
+        return {};
+    }
+    if (cmd == "key") {
+        if (auto e = expect(1, "key NAME"); !e.empty()) return e;
+        if (!ValidKey(w[1])) return fmt::format("unknown key '{}' (back, left, right, space or a letter)", w[1]);
+        m_host.KeyDown(w[1]);
+        m_host.StepFrame();
+        return {};
+    }
+    if (cmd == "wait") {
+        if (auto e = expect(1, "wait SECONDS"); !e.empty()) return e;
+        double s = 0;
+        if (!ParseNumber(w[1], s) || s < 0 || s > MAX_WAIT_SECONDS)
+            return fmt::format("'{}' is not a number of seconds from 0 to {}", w[1], MAX_WAIT_SECONDS);
+        const long frames = std::lround(s * FRAMES_PER_SECOND);
+        for (long i = 0; i < frames; ++i) m_host.StepFrame();
+        return {};
+    }
+    if (cmd == "frames") {
+        if (auto e = expect(1, "frames N"); !e.empty()) return e;
+        long n = 0;
+        if (!ParseInt(w[1], n) || n < 0 || n > 10'000'000) return fmt::format("'{}' is not a frame count", w[1]);
+        for (long i = 0; i < n; ++i) m_host.StepFrame();
+        return {};
+    }
+    if (cmd == "screenshot") {
+        if (auto e = expect(1, "screenshot FILE"); !e.empty()) return e;
+        std::string error;
+        if (!m_host.Screenshot(w[1], error)) return error;
+        return {};
+    }
+    if (cmd == "state") {
+        if (auto e = expect(0, "state"); !e.empty()) return e;
+        m_out << m_host.State().dump() << std::endl;  // endl: a driving program reads it at once
+        return {};
+    }
+    if (cmd == "click") {
+        if (auto e = expect(1, "click NAME"); !e.empty()) return e;
+        auto at = m_host.ControlCentre(w[1]);
+        if (!at) return fmt::format("control '{}' is not shown", w[1]);
+        Tap(*at);
+        return {};
+    }
+    if (cmd == "tapcard" || cmd == "dragcard") {
+        const bool drag = cmd == "dragcard";
+        if (auto e = expect(drag ? 3 : 1, drag ? "dragcard CODE X Y" : "tapcard CODE"); !e.empty()) return e;
+        long code = 0;
+        if (!ParseInt(w[1], code) || code < 0 || code > 51) return fmt::format("'{}' is not a card code 0-51", w[1]);
+        if (drag)
+            if (auto e = Points(w, 2, 2, v); !e.empty()) return e;
+        auto at = m_host.CardPoint(static_cast<int>(code));
+        if (!at) return fmt::format("card {} has no visible part", code);
+        if (drag)
+            Drag(*at, P(v[0], v[1]), 10);
+        else
+            Tap(*at);
+        return {};
+    }
+    if (cmd == "pause" || cmd == "resume") {
+        if (auto e = expect(0, cmd.c_str()); !e.empty()) return e;
+        m_host.SetPaused(cmd == "pause");
+        return {};
+    }
+    if (cmd == "quit") {
+        if (auto e = expect(0, "quit"); !e.empty()) return e;
+        quit = true;
+        return {};
+    }
+    return fmt::format("unknown command '{}'", cmd);
+}
+
+}  // namespace App

@@ -1,0 +1,33 @@
+// What the script driver drives: frames, touches and keys, screenshots and the state line. The game
+// app implements it; tests may fake it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Math.h"
+
+namespace App {
+
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual void TouchDown(Platform::Vec2 p) = 0;
+    virtual void TouchMove(Platform::Vec2 p) = 0;
+    virtual void TouchUp() = 0;
+    virtual void KeyDown(const std::string& name) = 0;
+    // Runs one frame of 1/60 s of game time.
+    virtual void StepFrame() = 0;
+    virtual void SetPaused(bool paused) = 0;
+    virtual bool Screenshot(const std::filesystem::path& file, std::string& error) = 0;
+    virtual nlohmann::json State() = 0;
+    // The centre of a named control when it is shown; "stock" names the stock pile.
+    virtual std::optional<Platform::Vec2> ControlCentre(const std::string& name) = 0;
+    // The centre of the part of a card that no other card covers, if any part shows.
+    virtual std::optional<Platform::Vec2> CardPoint(int code) = 0;
+};
+
+}  // namespace App

@@ -1,0 +1,33 @@
+// What the app loop needs from a platform backend: window events in, pictures out. The SDL backend
+// is the only one; tests drive it headless.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/DrawList.h"
+#include "platform/Math.h"
+
+namespace Platform {
+
+class Runtime;
+
+struct BackendOptions {
+    bool headless = false;
+    Vec2 screen{600, 960};  // logical screen size in pixels (the window starts at this size)
+    std::string title = "Solitaire";
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Turns pending window events into this frame's touches and keys, pause and quit requests.
+    virtual void PumpEvents(Runtime& runtime) = 0;
+    // Draws the list and shows it.
+    virtual void Draw(const DrawList& list) = 0;
+    // Writes the last drawn frame as a PNG. Returns false with a message on failure.
+    virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,37 @@
+// Sound through SDL_mixer: one mixer channel per voice, clips converted once and cached.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/AudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace Platform::Sdl {
+
+class SdlAudio : public AudioDevice {
+public:
+    // Returns null (and logs why) when no audio device can be opened; the game then runs silent.
+    static std::unique_ptr<SdlAudio> Open();
+    ~SdlAudio() override;
+
+    void Play(int voice, const AudioClipPtr& clip, bool loop, float volume) override;
+    void Stop(int voice) override;
+    bool IsPlaying(int voice) const override;
+    void SetMasterVolume(float volume) override;
+    float MasterVolume() const override { return m_master; }
+
+private:
+    SdlAudio() = default;
+    Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
+
+    struct Cached {
+        AudioClipPtr clip;  // keeps the samples alive while the chunk points at them
+        Mix_Chunk* chunk;
+    };
+    std::map<const AudioClip*, Cached> m_chunks;
+    float m_master = 1;
+};
+
+}  // namespace Platform::Sdl
