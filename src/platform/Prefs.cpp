@@ -95,8 +95,10 @@ void Prefs::Load() {
 void Prefs::SetAside(const std::string& why) {
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch()).count();
-    const fs::path aside = m_file.string() + ".corrupt-" + std::to_string(stamp);
+    fs::path aside = m_file.string() + ".corrupt-" + std::to_string(stamp);
     std::error_code ec;
+    // Never overwrite an earlier damaged file: it may be the only copy of someone's progress.
+    for (int n = 1; fs::exists(aside, ec); ++n) aside = m_file.string() + ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
     fs::rename(m_file, aside, ec);
     if (ec)
         Log::Error("Prefs: {} is damaged ({}) and could not be moved aside: {}; starting with defaults",

@@ -1,0 +1,58 @@
+// The command line: good options are taken, every bad one stops with status 2 and one clear line.
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+using App::ParseOptions;
+
+namespace {
+
+TEST(OptionsTest, GoodOptionsAreTaken) {
+    auto r = ParseOptions({"--size", "720x1280", "--seed", "42", "--data-dir", "/tmp/x", "--offline", "--dev-keys",
+                           "--test-win"});
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->width, 720);
+    EXPECT_EQ(r.options->height, 1280);
+    EXPECT_EQ(r.options->seed, 42u);
+    EXPECT_EQ(r.options->dataDir, "/tmp/x");
+    EXPECT_TRUE(r.options->offline && r.options->devKeys && r.options->testWin);
+    EXPECT_FALSE(r.options->headless);
+}
+
+TEST(OptionsTest, HelpAndVersionStopWithStatusZero) {
+    auto help = ParseOptions({"--help"});
+    EXPECT_FALSE(help.options);
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* opt : {"--size", "--seed", "--data-dir", "--headless", "--script", "--offline", "--dev-keys"})
+        EXPECT_NE(help.message.find(opt), std::string::npos) << opt;
+    auto version = ParseOptions({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.message.find(GAME_VERSION), std::string::npos);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    const char* says;
+};
+
+class BadOptions : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadOptions, StopWithStatusTwoAndSayWhy) {
+    auto r = ParseOptions(GetParam().args);
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.message.find(GetParam().says), std::string::npos) << r.message;
+    EXPECT_EQ(r.message.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadOptions,
+    ::testing::Values(BadCase{{"--size", "0x0"}, "--size 0x0"}, BadCase{{"--size", "600"}, "WxH"},
+                      BadCase{{"--size", "600x-5"}, "WxH"}, BadCase{{"--size"}, "--size needs"},
+                      BadCase{{"--seed", "abc"}, "--seed abc"}, BadCase{{"--seed", "-1"}, "--seed -1"},
+                      BadCase{{"--frobnicate"}, "unknown option --frobnicate"},
+                      BadCase{{"--script", "/no/such/file"}, "cannot open"},
+                      BadCase{{"--headless"}, "--headless needs --script"},
+                      BadCase{{"--data-dir"}, "--data-dir needs"}));
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The script language against a recording host: what each command does, and how bad lines stop.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/ScriptDriver.h"
+
+namespace {
+
+struct RecordingHost : App::ScriptHost {
+    std::vector<std::string> calls;
+    int frames = 0;
+    void TouchDown(Platform::Vec2 p) override { calls.push_back(fmt("down", p)); }
+    void TouchMove(Platform::Vec2 p) override { calls.push_back(fmt("move", p)); }
+    void TouchUp() override { calls.push_back("up"); }
+    void KeyDown(const std::string& name) override { calls.push_back("key " + name); }
+    void StepFrame() override {
+        ++frames;
+        calls.push_back("frame");
+    }
+    void SetPaused(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+    bool Screenshot(const std::filesystem::path& f, std::string& error) override {
+        if (f == "bad.png") {
+            error = "cannot write bad.png";
+            return false;
+        }
+        calls.push_back("shot " + f.string());
+        return true;
+    }
+    nlohmann::json State() override { return {{"frame", frames}}; }
+    std::optional<Platform::Vec2> ControlCentre(const std::string& name) override {
+        if (name == "hint") return Platform::Vec2{10, 20};
+        return std::nullopt;
+    }
+    std::optional<Platform::Vec2> CardPoint(int code) override {
+        if (code == 7) return Platform::Vec2{30, 40};
+        return std::nullopt;
+    }
+    static std::string fmt(const char* what, Platform::Vec2 p) {
+        std::ostringstream s;
+        s << what << " " << p.x << "," << p.y;
+        return s.str();
+    }
+};
+
+struct Run {
+    int status;
+    std::string out, err;
+    std::vector<std::string> calls;
+    int frames;
+};
+
+Run Execute(const std::string& script) {
+    RecordingHost host;
+    std::ostringstream out, err;
+    App::ScriptDriver driver(host, out, err);
+    std::istringstream in(script);
+    const int status = driver.Run(in);
+    return {status, out.str(), err.str(), host.calls, host.frames};
+}
+
+using Calls = std::vector<std::string>;
+
+TEST(ScriptDriverTest, TouchCommandsTakeOneFrameEach) {
+    auto r = Execute("tap 1 2\npress 3 4\nmove 5 6\nrelease\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.calls, (Calls{"down 1,2", "frame", "up", "frame", "down 3,4", "frame", "move 5,6", "frame", "up",
+                              "frame"}));
+}
+
+TEST(ScriptDriverTest, DragMovesInEqualStepsOneAFrame) {
+    auto r = Execute("drag 0 0 10 20 2");
+    EXPECT_EQ(r.calls, (Calls{"down 0,0", "frame", "move 5,10", "frame", "move 10,20", "frame", "up", "frame"}));
+    EXPECT_EQ(Execute("drag 0 0 10 20").frames, 12);  // press, ten moves, release
+}
+
+TEST(ScriptDriverTest, WaitsFramesAndCommentsCountInGameTime) {
+    auto r = Execute("# a comment\n\nwait 0.5   # half a second\nframes 3\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.frames, 33);
+}
+
+TEST(ScriptDriverTest, NamedControlsCardsKeysAndStates) {
+    auto r = Execute("click hint\ntapcard 7\nkey back\nstate\npause\nresume\nscreenshot a.png\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.calls, (Calls{"down 10,20", "frame", "up", "frame", "down 30,40", "frame", "up", "frame", "key back",
+                              "frame", "pause", "resume", "shot a.png"}));
+    EXPECT_EQ(r.out, "{\"frame\":5}\n");
+}
+
+TEST(ScriptDriverTest, QuitEndsTheRunAtOnce) {
+    auto r = Execute("frames 1\nquit\nframes 5\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.frames, 1);
+}
+
+struct BadLine {
+    std::string script;
+    std::string error;
+};
+
+class BadLines : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadLines, StopTheRunWithTheLineNumberAndStatusTwo) {
+    auto r = Execute("frames 1\n" + GetParam().script + "\nframes 9\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "script line 2: " + GetParam().error + "\n");
+    EXPECT_EQ(r.frames, 1);  // nothing after the bad line ran
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadLines,
+    ::testing::Values(BadLine{"jump 1 2", "unknown command 'jump'"}, BadLine{"tap 1", "usage: tap X Y"},
+                      BadLine{"tap 1 x", "'x' is not a number"}, BadLine{"tap 1 nan", "'nan' is not a number"},
+                      BadLine{"key f1", "unknown key 'f1' (back, left, right, space or a letter)"},
+                      BadLine{"wait -1", "'-1' is not a number of seconds from 0 to 86400"},
+                      BadLine{"click menu", "control 'menu' is not shown"},
+                      BadLine{"tapcard 52", "'52' is not a card code 0-51"},
+                      BadLine{"tapcard 3", "card 3 has no visible part"},
+                      BadLine{"drag 0 0 1 1 0", "'0' is not a frame count from 1 to 100000"},
+                      BadLine{"screenshot bad.png", "cannot write bad.png"}, BadLine{"state now", "usage: state"}));
+
+}  // namespace
