@@ -11,6 +11,7 @@ namespace Platform::Sdl {
 
 namespace {
 constexpr int VOICES = 16;
+constexpr int ONE_SHOTS = 16;
 int Volume128(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 }  // namespace
 
@@ -25,7 +26,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(VOICES + 8);  // the rest mix one-shots
+    Mix_AllocateChannels(VOICES + ONE_SHOTS);
     Mix_ReserveChannels(VOICES);
     return std::unique_ptr<SdlAudio>(new SdlAudio());
 }
@@ -49,20 +50,37 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClipPtr& clip) {
     return chunk;
 }
 
+// Channel layout: channel v (0..VOICES-1) plays voice v's own clip; the channels above are a pool for
+// one-shots, each tagged with the group of the voice that started it so that Stop(voice) halts them.
 void SdlAudio::Play(int voice, const AudioClipPtr& clip, bool loop, float volume) {
-    if (!clip || clip->samples.empty()) return;
+    if (voice < 0 || voice >= VOICES || !clip || clip->samples.empty()) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
-    const int channel = voice >= 0 && voice < VOICES ? voice : -1;
-    const int used = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-    if (used >= 0) Mix_Volume(used, Volume128(volume));
+    Mix_GroupChannel(voice, voice);
+    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) >= 0) Mix_Volume(voice, Volume128(volume));
+}
+
+void SdlAudio::PlayOneShot(int voice, const AudioClipPtr& clip, float volume) {
+    if (voice < 0 || voice >= VOICES || !clip || clip->samples.empty()) return;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    int channel = -1;
+    for (int c = VOICES; c < VOICES + ONE_SHOTS; ++c)
+        if (!Mix_Playing(c)) {
+            channel = c;
+            break;
+        }
+    if (channel < 0) channel = VOICES + m_nextShot++ % ONE_SHOTS;  // all busy: one gives way
+    Mix_HaltChannel(channel);
+    Mix_GroupChannel(channel, voice);
+    if (Mix_PlayChannel(channel, chunk, 0) >= 0) Mix_Volume(channel, Volume128(volume));
 }
 
 void SdlAudio::Stop(int voice) {
-    if (voice >= 0 && voice < VOICES) Mix_HaltChannel(voice);
+    if (voice >= 0 && voice < VOICES) Mix_HaltGroup(voice);
 }
 
-bool SdlAudio::IsPlaying(int voice) const { return voice >= 0 && voice < VOICES && Mix_Playing(voice) != 0; }
+bool SdlAudio::IsPlaying(int voice) const { return voice >= 0 && voice < VOICES && Mix_GroupNewer(voice) != -1; }
 
 void SdlAudio::SetMasterVolume(float volume) {
     m_master = std::clamp(volume, 0.0f, 1.0f);

@@ -17,6 +17,7 @@ public:
     ~SdlAudio() override;
 
     void Play(int voice, const AudioClipPtr& clip, bool loop, float volume) override;
+    void PlayOneShot(int voice, const AudioClipPtr& clip, float volume) override;
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
     void SetMasterVolume(float volume) override;
@@ -32,6 +33,7 @@ private:
     };
     std::map<const AudioClip*, Cached> m_chunks;
     float m_master = 1;
+    int m_nextShot = 0;
 };
 
 }  // namespace Platform::Sdl
