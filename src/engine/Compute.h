@@ -131,6 +131,8 @@ private:
     void CompleteMove(int collum, int index, int value, int des, bool isDrop);
     void SendBack(int collum, int index);
     bool IsInResult(int collum) const;
+    // Pile `collum` (0-10) has a card at `index`.
+    bool HoldsPlace(int collum, int index) const;
     int MoveCardsTo(int des, int collum, int index);
 
     static inline Compute* m_Instance = nullptr;
