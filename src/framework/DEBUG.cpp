@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/World.h"
 
 namespace BaseKestrel {
 
@@ -24,6 +26,13 @@ std::string Joined(std::string_view tag, std::string_view message) { return fmt:
 void DEBUG::Init(Platform::UiText* t, bool debug) {
     text = t;
     isDebug = debug;
+    if (!t) return;
+    // The label goes with its object (at the latest with its runtime): forget it then, so that no
+    // later line writes into a freed label.
+    const Platform::GameObject* owner = &t->gameObject();
+    owner->world().AddDestroyListener([owner, t](Platform::GameObject& gone) {
+        if (&gone == owner && text == t) text = nullptr;
+    });
 }
 
 void DEBUG::Log(std::string_view tag, std::string_view message) { Write(LOG_INFO, Joined(tag, message), "Log"); }

@@ -17,6 +17,7 @@ public:
     // The echo label, a main-thread object; none by default.
     inline static Platform::UiText* text = nullptr;
 
+    // `t`, a label on a scene object, is forgotten when its object is freed.
     static void Init(Platform::UiText* t, bool debug);
 
     static void Log(std::string_view tag, std::string_view message);

@@ -118,4 +118,19 @@ TEST_F(DEBUGTest, OtherThreadsWriteWholeLinesAndLeaveTheLabelAlone) {
     for (const LogLine& l : lines) EXPECT_EQ(l.text.rfind("Firebase:\tworker ", 0), 0u) << l.text;
 }
 
+TEST(DEBUGLabelTest, LabelIsForgottenWithItsObject) {
+    {
+        Platform::Runtime rt;
+        Platform::GameObject& o = rt.world.Create("debug");
+        DEBUG::Init(&o.AddComponent<Platform::UiText>(), true);
+        o.Destroy();
+        rt.Frame(1 / 60.f);
+        EXPECT_EQ(DEBUG::text, nullptr);
+        DEBUG::Init(&rt.world.Create("again").AddComponent<Platform::UiText>(), true);
+    }
+    EXPECT_EQ(DEBUG::text, nullptr);  // gone with the runtime
+    DEBUG::Log("after");              // writes to no freed label
+    DEBUG::Init(nullptr, true);
+}
+
 }  // namespace
