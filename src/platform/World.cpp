@@ -223,7 +223,8 @@ void World::RemoveDestroyed() {
     if (m_mainCamera && m_mainCamera->m_destroyed) m_mainCamera = nullptr;
     for (auto& o : m_objects) {
         if (!o->m_destroyed) continue;
-        for (auto& fn : m_destroyListeners) fn(*o);
+        // By index: a listener may add listeners.
+        for (size_t i = 0; i < m_destroyListeners.size(); ++i) m_destroyListeners[i](*o);
         if (o->m_parent && !o->m_parent->m_destroyed) std::erase(o->m_parent->m_children, o.get());
     }
     std::erase_if(m_objects, [](const std::unique_ptr<GameObject>& o) { return o->m_destroyed; });

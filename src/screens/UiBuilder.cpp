@@ -1,0 +1,94 @@
+#include "screens/UiBuilder.h"
+
+#include <algorithm>
+
+#include "platform/Component.h"
+#include "platform/World.h"
+
+namespace Screens::Ui {
+
+namespace {
+
+// Shows a button's state on its pictures: darker while held, faded while it cannot be pressed.
+class ButtonLook : public Platform::Component {
+public:
+    Platform::UiButton* button = nullptr;
+    std::vector<Platform::UiImage*> images;
+    Platform::UiText* caption = nullptr;
+
+    void Update() override {
+        const float shade = !button->Pressable() ? 0.55f : button->Held() ? 0.8f : 1.0f;
+        const float alpha = button->Pressable() ? 1.0f : 0.6f;
+        for (auto* img : images) img->color = {shade, shade, shade, alpha};
+        if (caption) caption->color.a = alpha;
+    }
+};
+
+}  // namespace
+
+Platform::GameObject& Object(Platform::GameObject& parent, const std::string& name, Platform::Vec2 at) {
+    auto& o = parent.world().Create(name, &parent);
+    o.SetLocalPosition({at.x, at.y, 0});
+    return o;
+}
+
+Platform::Panel& Group(Platform::GameObject& parent, const std::string& panelName, Platform::Vec2 at) {
+    auto& panel = Object(parent, panelName, at).AddComponent<Platform::Panel>();
+    panel.panelName = panelName;
+    return panel;
+}
+
+Platform::UiImage& Picture(Platform::GameObject& parent, const std::string& name, Platform::Vec2 at,
+                           Platform::Vec2 size, Platform::ImagePtr sprite, Platform::Color color) {
+    auto& img = Object(parent, name, at).AddComponent<Platform::UiImage>();
+    img.size = size;
+    img.sprite = std::move(sprite);
+    img.color = color;
+    return img;
+}
+
+Platform::UiText& Label(Platform::GameObject& parent, const std::string& name, Platform::Vec2 at,
+                        Platform::Vec2 size, const std::string& text, int fontSize, Platform::Color color,
+                        bool bold, Platform::TextAlign align) {
+    auto& label = Object(parent, name, at).AddComponent<Platform::UiText>();
+    label.size = size;
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    label.bold = bold;
+    label.align = align;
+    return label;
+}
+
+ButtonParts Button(Platform::GameObject& parent, const std::string& controlName, Platform::Vec2 at,
+                   Platform::Vec2 size, Platform::ImagePtr background, Platform::ImagePtr icon,
+                   const std::string& caption, int fontSize) {
+    auto& o = Object(parent, controlName, at);
+    auto& bg = o.AddComponent<Platform::UiImage>();
+    bg.size = size;
+    bg.sprite = std::move(background);
+    bg.color = background ? Platform::Color{} : Platform::Color{1, 1, 1, 0};
+    auto& button = o.AddComponent<Platform::UiButton>();
+    button.size = size;
+    button.controlName = controlName;
+    auto& look = o.AddComponent<ButtonLook>();
+    look.button = &button;
+    look.images.push_back(&bg);
+    Platform::UiText* label = nullptr;
+    const bool both = icon && !caption.empty();
+    if (icon) {
+        const float side = std::min(size.x, size.y) * (both ? 0.55f : 0.7f);
+        auto& pic = Picture(o, "icon", {0, both ? size.y * 0.14f : 0}, {side, side}, std::move(icon));
+        pic.raycastTarget = false;
+        look.images.push_back(&pic);
+    }
+    if (!caption.empty()) {
+        const float y = both ? -size.y * 0.3f : 0;
+        label = &Label(o, "caption", {0, y}, {size.x, fontSize * 1.3f}, caption, fontSize, {}, true);
+        look.caption = label;
+    }
+    if (!background) bg.color.a = 0;  // an icon-only button still takes touches over its whole area
+    return {&button, &bg, label};
+}
+
+}  // namespace Screens::Ui
