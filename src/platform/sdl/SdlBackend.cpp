@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/SoftwareRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlText.h"
 
@@ -42,12 +44,11 @@ public:
         const int h = static_cast<int>(options.screen.y);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         if (m_headless) {
-            // No video subsystem at all: a software renderer into a memory surface loads no GL stack.
-            if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(SdlError("SDL_Init"));
+            // No video subsystem at all: our own software renderer draws into a memory surface, so no
+            // GL stack is loaded.
+            if (SDL_Init(0) != 0) throw std::runtime_error(SdlError("SDL_Init"));
             m_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (!m_surface) throw std::runtime_error(SdlError("SDL_CreateRGBSurfaceWithFormat"));
-            m_renderer = SDL_CreateSoftwareRenderer(m_surface);
-            if (!m_renderer) throw std::runtime_error(SdlError("SDL_CreateSoftwareRenderer"));
         } else {
             if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
                 throw std::runtime_error(SdlError("SDL_Init (is there a display? try --headless)"));
@@ -59,8 +60,8 @@ public:
             if (!m_renderer) throw std::runtime_error(SdlError("SDL_CreateRenderer"));
             // The game keeps its logical screen when the window is resized: letterboxed.
             SDL_RenderSetLogicalSize(m_renderer, w, h);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         }
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         runtime.SetText(std::make_unique<SdlText>());
         if (auto audio = SdlAudio::Open()) runtime.SetAudio(std::move(audio));
     }
@@ -111,23 +112,28 @@ public:
     }
 
     void Draw(const DrawList& list) override {
+        if (&list != &m_last) m_last = list;
+        if (m_headless) {
+            m_software.Draw(list, static_cast<uint32_t*>(m_surface->pixels), m_surface->w, m_surface->h,
+                            m_surface->pitch / 4);
+            return;
+        }
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_renderer);
         for (const DrawItem& item : list) DrawOne(item);
         SDL_RenderPresent(m_renderer);
-        if (&list != &m_last) m_last = list;
         DropUnusedTextures();
     }
 
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
-        int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0) {
-            error = SdlError("SDL_GetRendererOutputSize");
-            return false;
-        }
         SDL_Surface* shot = m_surface;
         SDL_Surface* owned = nullptr;
         if (!m_headless) {
+            int w = 0, h = 0;
+            if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0) {
+                error = SdlError("SDL_GetRendererOutputSize");
+                return false;
+            }
             Draw(m_last);  // the back buffer is undefined after a present: draw it again
             owned = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (!owned || SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels,
@@ -200,6 +206,7 @@ private:
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::map<uint64_t, Texture> m_textures;
+    SoftwareRenderer m_software;
     DrawList m_last;
 };
 
