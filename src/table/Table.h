@@ -1,0 +1,170 @@
+// The table on screen: the 52 card objects and the eleven slot images, the deal, the click block and
+// the full block, drags and flights of moves, the screen side of undo and hints, the automatic finish
+// and the win celebration. The model reaches it as its TableLink.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/CardCode.h"
+#include "engine/GameData.h"
+#include "engine/Hint.h"
+#include "engine/PlayLink.h"
+#include "engine/TableLink.h"
+#include "engine/Undo.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/World.h"
+#include "table/Card.h"
+#include "table/DrawCard.h"
+#include "table/Rectange.h"
+#include "table/TableArt.h"
+#include "table/TableScreenLink.h"
+#include "table/TableSounds.h"
+
+class Compute;
+
+class Table : public Platform::Component, public TableLink {
+public:
+    // The live table, or null when none exists.
+    static Table* GetInstance() { return m_Instance; }
+
+    // The scene's table: a root object (the parent of every card and slot) with this component and the
+    // stock image as its child. The art is kept for the cards made by the first InitTable.
+    static Table& Build(Platform::World& world, const TableArt& art, Platform::GameObject* parent = nullptr);
+
+    Table();
+    ~Table() override;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // --- wiring (the scene builder) ---
+    void SetSounds(TableSounds* sounds) { m_Sounds = sounds; }
+    void SetScreenLink(TableScreenLink* screen) { m_Screen = screen; }
+    void SetCardDraw(::DrawCard& draw);
+    // The silent player when none is set.
+    TableSounds& Sounds() const;
+
+    // --- set-up and the deal ---
+    // Builds the cards and slots (once per run) and lays a shuffled deal at the stock, undealt.
+    void InitTable();
+    // Starts the deal animation.
+    void CHIABAI();
+    // Gathers every card at the stock and prepares the next deal.
+    void ResetTable();
+    // Card back `index` on every face-down card and on the stock image, at once.
+    void ChangeCardBack(int index);
+    void SetCardBack(int index) { ChangeCardBack(index); }
+    static int SumNumber(int number);
+    // Turns card `value` over with the flip animation.
+    void AnimationCard(int value);
+    // The deal-finished event; returns the id that unsubscribes.
+    int SubscribeChiabaixong(std::function<void()> handler);
+    void UnsubscribeChiabaixong(int id);
+
+    // --- blocks ---
+    void BlockClick() override;
+    void EnableClick();
+    void BlockAllCard() override;
+    void EnablekAllCard();
+
+    // --- moves ---
+    void AddResult(std::span<const int> cards) override;
+    void DragCard(Platform::Vec2 position) override;
+    void Handle_OnCardEndDrag(Platform::Vec3 position, int collum, int index, int cardflip, int value) override;
+    void Handle_OnCardEndDrag(Platform::Vec3 position, int index, int collum) override;
+    void ResetResult() { m_Result.clear(); }
+    const std::vector<int>& GetResult() const { return m_Result; }
+
+    // --- the stock and the waste ---
+    // A press on the stock: hides any hint and draws.
+    void DrawCard();
+    // The cards of a turned-over waste lie face down at the stock.
+    void ResetCard(std::span<const int> list);
+    const std::vector<int>& GetListCardResult() const override;
+    const std::vector<int>& GetListCarDrawed() const override;
+    std::vector<int>& GetListCardDraw();
+
+    // --- undo, hints and the automatic finish ---
+    void HandleUndo();
+    void Undo(const ::Undo& undo, int cardflip, bool isFlip) override;
+    void ShowHint();
+    void HandleShowHint(const std::vector<Hint>& hintdes) override;
+    void HideHint() override;
+    void RunAutoWin();
+
+    // --- the celebration ---
+    void ShowAnimationWIn();
+    void StopAnimation();
+
+    bool GetStateCard(int cardValue) const override;
+
+    // --- read access for the scene, the script driver and tests ---
+    bool IsBuilt() const { return m_Built; }
+    ::DrawCard* GetCardDraw() const { return m_CardDraw; }
+    const std::vector<int>& GetHintCards() const { return m_Hint; }
+
+    std::array<int, GameData::NUMBER_CARD> CardValues{};  // the deal order; 28 to 51 the stock
+    CardObjects Cards{};                                  // Cards[v] shows card code v
+    std::array<Platform::GameObject*, GameData::TOTAL_COLLUM> BG{};  // the slot images
+    const PilePositions* PositionCollum = nullptr;        // the model's own array
+    Platform::Vec2 PositionOrigin;
+    Platform::Vec2 PositionDraw;
+    std::vector<int> ListCardFlip;  // cards whose hit areas the click block switched off
+    Rectange rectange;
+    bool isDrag = false;
+    bool isShowAnimation = false;
+    bool ChiaBai = false;
+    int cardBackIndex = 0;
+
+private:
+    using HintList = std::shared_ptr<const std::vector<Hint>>;
+
+    Compute* Model() const;
+    PlayLink& Play() const;
+    TableScreenLink& Screen() const;
+    void LinkModel();
+    Platform::Vec2 Slot(int collum) const { return (*PositionCollum)[collum]; }
+
+    void CloneCard();
+    void InitPositionInTable();
+    void CloneBG();
+    void Restart();
+    void InitCardDraw();
+    void MoveCardsToCollum(int c);
+    void SetAttributrCollum(int c);
+    void RaiseChiabaixong();
+    void HandleOndone();
+    void FlipCard(Card& card);
+    void ResetAllCard();
+    void BlockCard(int value);
+
+    void MoveCardResultToCollum(Platform::Vec3 position, int collum, int index, int cardflip, int value);
+    void SetAttributeCardResult(const std::vector<int>& moved, int collum, int index, int cardflip, int value);
+
+    void AnimationUpCard(int cardflip);
+    void SetListCardUndoAttri(const ::Undo& undo);
+    void ShowAllHint(const HintList& hints, size_t index);
+    void DemonstrateHint(const HintList& hints, size_t index);
+    void SetDefaultCardHint(const std::vector<int>& hint, const std::vector<Platform::Vec3>& defaultpos);
+
+    static inline Table* m_Instance = nullptr;
+    TableArt m_Art;
+    ::DrawCard* m_CardDraw = nullptr;
+    TableSounds* m_Sounds = nullptr;
+    TableScreenLink* m_Screen = nullptr;
+    std::vector<int> m_Result;  // the cards that follow the finger, the touched card first
+    std::vector<int> m_Hint;    // the cards that carry a hint highlight
+    std::vector<std::pair<int, std::function<void()>>> m_Chiabaixong;
+    int m_NextSubscription = 0;
+    int m_OndoneSubscription = -1;
+    bool m_Built = false;
+    bool m_Gathering = false;
+};
