@@ -70,17 +70,17 @@ void Compute::OnDestroy() {
     if (m_Instance == this) m_Instance = nullptr;
 }
 
-TableLink& Compute::Table() const {
+TableLink& Compute::LinkedTable() const {
     static NoTable none;
     return m_Table ? *m_Table : none;
 }
 
-PlayLink& Compute::Play() const {
+PlayLink& Compute::LinkedPlay() const {
     static NoPlay none;
     return m_Play ? *m_Play : none;
 }
 
-void Compute::AddMove() const { Play().SetMoveCount(Play().MoveCount() + 1); }
+void Compute::AddMove() const { LinkedPlay().SetMoveCount(LinkedPlay().MoveCount() + 1); }
 
 // ---------------------------------------------------------------- the deal and its bookkeeping
 
@@ -119,8 +119,8 @@ int Compute::IsFlipCard() {
         if (f >= 1) {
             CardFlip[c] = f - 1;
             if (ChecAutokWin()) {
-                Play().ShowAutoWin();
-                Table().BlockClick();
+                LinkedPlay().ShowAutoWin();
+                LinkedTable().BlockClick();
             }
         }
         if (n >= 1) return Collums[c][n - 1];
@@ -131,7 +131,7 @@ int Compute::IsFlipCard() {
 void Compute::CheckFlip(::Undo& undo, int collum, int index) const {
     if (index < 1 || collum < 0 || collum >= TOTAL) return;
     if (index > static_cast<int>(Collums[collum].size())) return;
-    undo.IsFlip = !Table().GetStateCard(Collums[collum][index - 1]);
+    undo.IsFlip = !LinkedTable().GetStateCard(Collums[collum][index - 1]);
 }
 
 void Compute::ClearNumberCollums() {
@@ -178,11 +178,11 @@ void Compute::DebugListCardFlip() const {
 
 void Compute::HandleOnTouch(int collum, int index, int value, Platform::Vec2 position) {
     if (isFirstTouch) {
-        Play().StartTimeCount();
+        LinkedPlay().StartTimeCount();
         isFirstTouch = false;
     }
     if (isDrag) return;
-    Table().HideHint();
+    LinkedTable().HideHint();
     CardOriginPosition = position;
     RemoveListHint();
     const bool fromPile = collum < TOTAL;
@@ -191,17 +191,17 @@ void Compute::HandleOnTouch(int collum, int index, int value, Platform::Vec2 pos
     if (fromPile) {
         const std::vector<int>& pile = Collums[collum];
         CurrentCardDarg.assign(pile.begin() + index, pile.end());
-        Table().AddResult(CurrentCardDarg);
+        LinkedTable().AddResult(CurrentCardDarg);
     } else {
         CurrentCardDarg.push_back(value);
-        Table().AddResult(std::span<const int>(&value, 1));
+        LinkedTable().AddResult(std::span<const int>(&value, 1));
     }
     m_Rule.CheckAllCollum(Collums, LastCardCollums, value, m_Result, collum, CurrentCardDarg);
 }
 
 void Compute::HandleOnDrag(Platform::Vec2 position, int collum, int /*index*/) {
     isDrag = true;
-    Table().DragCard(position);
+    LinkedTable().DragCard(position);
     CurrentCollum = ComputeCurrentIndex(position, collum);
 }
 
@@ -259,7 +259,7 @@ void Compute::CompleteMove(int collum, int index, int value, int des, bool isDro
     ResetCurrentCardDrag();
     const Platform::Vec3 target = isDrop ? ComputeDesPosition(true, collum) : Platform::Vec3(PosCollums[des]);
     const int flipped = IsFlipCard();
-    Table().Handle_OnCardEndDrag(target, des, k, flipped, collum <= TOTAL ? CardCode::NONE : value);
+    LinkedTable().Handle_OnCardEndDrag(target, des, k, flipped, collum <= TOTAL ? CardCode::NONE : value);
     AddMove();
     CheckWin();
     if (isDrop) RemoveListHint();
@@ -272,7 +272,7 @@ void Compute::SendBack(int collum, int index) {
     ResetResult();
     UpdateAllCollum();
     ResetCurrentCardDrag();
-    Table().Handle_OnCardEndDrag(target, index, collum);
+    LinkedTable().Handle_OnCardEndDrag(target, index, collum);
     isDrag = false;
     CurrentCollum = 0;
 }
@@ -296,7 +296,7 @@ void Compute::AddUndo(int index, int collum, int /*collumdes*/, const std::vecto
 void Compute::Undo() {
     if (m_Undo.empty()) return;
     AddMove();
-    Table().HideHint();
+    LinkedTable().HideHint();
     // Taken off first, so that the table may push or read records while it plays the undo.
     const ::Undo u = std::move(m_Undo.back());
     m_Undo.pop_back();
@@ -313,17 +313,17 @@ void Compute::Undo() {
     // Turn the uncovered card down again only while it is still the deepest face-up card.
     if (Pile::IsTableau(u.Collum) && u.IsFlip && u.Index - CardFlip[u.Collum] == 1) {
         const int uncovered = Collums[u.Collum][CardFlip[u.Collum]];
-        Table().Undo(u, uncovered, true);
+        LinkedTable().Undo(u, uncovered, true);
         ++CardFlip[u.Collum];
         return;
     }
-    Table().Undo(u, CardCode::NONE, false);
+    LinkedTable().Undo(u, CardCode::NONE, false);
 }
 
 // ---------------------------------------------------------------- hints and the end of the deal
 
 void Compute::HandleCheckHint() {
-    TableLink& table = Table();
+    TableLink& table = LinkedTable();
     table.HideHint();
     RemoveListHint();
     for (int c = 0; c < COLUMNS; ++c) {
@@ -348,12 +348,12 @@ void Compute::CheckWin() {
     for (int c = FIRST_FOUNDATION; c < TOTAL; ++c) total += Collums[c].size();
     if (Config::IsTestWinGame) total = GameData::NUMBER_CARD;
     if (total != static_cast<size_t>(GameData::NUMBER_CARD)) return;
-    Play().ShowWin();
-    Table().BlockAllCard();
+    LinkedPlay().ShowWin();
+    LinkedTable().BlockAllCard();
 }
 
 bool Compute::CheckLose() const {
-    const TableLink& table = Table();
+    const TableLink& table = LinkedTable();
     const std::vector<int>& waste = table.GetListCarDrawed();
     for (int i = 0; i < static_cast<int>(waste.size()); ++i)
         if (m_Rule.CheckHintDrawCard(waste, Collums, LastCardCollums, i)) return false;

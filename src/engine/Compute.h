@@ -124,8 +124,8 @@ public:
     bool isFirstTouch = true;
 
 private:
-    TableLink& Table() const;
-    PlayLink& Play() const;
+    TableLink& LinkedTable() const;
+    PlayLink& LinkedPlay() const;
     void AddMove() const;
     // The completed move to `des`; `isDrop` when the pile under the finger was chosen.
     void CompleteMove(int collum, int index, int value, int des, bool isDrop);
