@@ -6,8 +6,9 @@
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
+#include "table/TableSounds.h"
 
-class AudioController : public Platform::Component {
+class AudioController : public Platform::Component, public TableSounds {
 public:
     // Clip slots, in the order the scene sets them.
     enum ClipIndex { SORT_CARD = 0, WRONG = 1, WIN = 2, LOSE = 3, BUTTON = 4, AUTO_WIN = 5, SHOW_HINT = 6 };
@@ -21,15 +22,15 @@ public:
     void OnDestroy() override;
 
     // Clip 0 as the source's own clip, started over.
-    void PlaySoundSortCard();
+    void PlaySoundSortCard() override;
     // Clip 1 over whatever plays.
-    void PlaySoundWrong();
+    void PlaySoundWrong() override;
     // On: the clip as a one-shot; off: the source stops (everything it plays).
     void PlayWinGame(bool on);
     void PlayLoseGame(bool on);
     void PlayButton(bool on);
     void PlayAutoWin(bool on);
-    void PlayShowHint(bool on);
+    void PlayShowHint(bool on) override;
     // Clip 2 looping as the source's own clip.
     void PlayBackGroundSound();
     void OffBackGroundSound();

@@ -1,30 +1,143 @@
 #include "screens/GameScenes.h"
 
+#include <cmath>
+
+#include "ads/AdsGameManager.h"
+#include "art/ArtSet.h"
+#include "art/SoundArt.h"
+#include "engine/Compute.h"
+#include "engine/Config.h"
+#include "platform/AudioSource.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
+#include "screens/AudioController.h"
+#include "screens/GameControl.h"
+#include "screens/PlayGameController.h"
+#include "screens/PlayScreenBuilder.h"
+#include "table/Card.h"
+#include "table/Table.h"
+#include "table/TableState.h"
 
 namespace Screens {
 
 namespace {
 
-void BuildMainScene(Platform::World& world) {
+constexpr float BACKGROUND_DEPTH = 1000;  // behind every card
+
+// Opens the game straight into a classic deal, as the home screen's Classic button does.
+class ClassicStarter : public Platform::Component {
+public:
+    void Start() override {
+        Config::IsClickCard = true;
+        if (PlayGameController::instance) PlayGameController::instance->StartGame();
+    }
+};
+
+TableArt MakeTableArt(const Art::ArtSet& art) {
+    TableArt t;
+    for (int code = 0; code < GameData::NUMBER_CARD; ++code) t.faces[code] = art.cards.faces[code];
+    t.backs = art.cards.backs;
+    t.slot = art.cards.slot;
+    t.hintGlow = art.cards.hintGlow;
+    t.stockGlow = art.cards.hintGlow;
+    t.emptyStock = art.cards.emptyStock;
+    return t;
+}
+
+void BuildSound(Platform::World& world) {
+    auto& o = world.Create("AudioController");
+    o.AddComponent<Platform::AudioSource>();
+    auto& audio = o.AddComponent<AudioController>();
+    const auto clips = Art::MakeSounds();
+    for (size_t i = 0; i < audio.Clip.size() && i < clips.size(); ++i) audio.Clip[i] = clips[i];
+}
+
+void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
     auto& rt = Platform::Runtime::Get();
-    auto& cameraObject = world.Create("Main Camera");
-    auto& camera = cameraObject.AddComponent<Platform::Camera>();
-    camera.orthographicSize = rt.app.ScreenHeight() / 200;
+    const Platform::Vec2 screen = rt.app.ScreenSize();
+    Config::IsTestWinGame = options.testWin;
+    if (!rt.Text()) {
+        Platform::Log::Error("Game: no font is available; the main scene cannot be built");
+        return;
+    }
+    const Art::ArtSet art = Art::BuildArtSet(*rt.Text(), static_cast<int>(screen.x), static_cast<int>(screen.y));
+
+    auto& camera = world.Create("Main Camera").AddComponent<Platform::Camera>();
     world.SetMainCamera(&camera);
+
+    auto& background = world.Create("BackGround").AddComponent<Platform::SpriteRenderer>();
+    background.sprite = art.felt;
+    background.size = {art.felt->Width() / 100.0f, art.felt->Height() / 100.0f};
+    background.gameObject().SetPosition({0, 0, BACKGROUND_DEPTH});
+
+    // The card template: its picture gives the card's size in world units, its scale the start scale.
+    auto& cardTemplate = world.Create("CardTemplate");
+    auto& templateFace = cardTemplate.AddComponent<Platform::SpriteRenderer>();
+    templateFace.sprite = art.cards.faces[0];
+    templateFace.size = Card::SIZE;
+    cardTemplate.SetActive(false);
+
+    // Sizing first: the model's pile positions depend on it.
+    auto& sizing = world.Create("GameControl").AddComponent<GameControl>();
+    sizing.m_SpriteCard = &templateFace;
+    sizing.m_PrefabCard = &cardTemplate;
+    sizing.m_Camera = &camera;
+    sizing.m_BackGround = &background;
+    world.Create("Compute").AddComponent<Compute>();
+
+    BuildSound(world);
+    world.Create("AdsGameManager").AddComponent<BaseKestrel::AdsGameManager>();
+
+    Table& table = Table::Build(world, MakeTableArt(art));
+    table.SetSounds(AudioController::instance);
+
+    auto& canvas = world.Create("Canvas");
+    canvas.AddComponent<Platform::Canvas>();
+    auto& play = world.Create("PlayGameController").AddComponent<PlayGameController>();
+    play.devKeys = options.devKeys;
+    BuildPlayScreen(canvas, art, play);
+    table.SetScreenLink(&play);
+
+    world.Create("ClassicStarter").AddComponent<ClassicStarter>();
 }
 
 }  // namespace
 
-void RegisterScenes(Platform::World& world, const LaunchOptions&) { world.RegisterScene(MAIN_SCENE, BuildMainScene); }
+void RegisterScenes(Platform::World& world, const LaunchOptions& options) {
+    world.RegisterScene(MAIN_SCENE, [options](Platform::World& w) { BuildMainScene(w, options); });
+}
 
-void AddState(nlohmann::json&) {}
+void AddState(nlohmann::json& state) {
+    AddTableState(state);
+    auto* play = PlayGameController::instance;
+    auto* table = Table::GetInstance();
+    if (!play || !table) return;
+    state["game"] = {{"moves", play->MoveCount()},
+                     {"clock", play->Time()},
+                     {"gate", Config::IsClickCard},
+                     {"drawMode", GameData::MODEDRAW == GameData::eModeDraw::OneCard ? "one" : "three"},
+                     {"dealing", table->ChiaBai},
+                     {"celebrating", table->isShowAnimation},
+                     {"auto", play->isAuto}};
+    nlohmann::json panels = nlohmann::json::object();
+    for (auto& o : Platform::Runtime::Get().world.Objects()) {
+        if (o->Destroyed()) continue;
+        auto* p = o->GetComponent<Platform::Panel>();
+        if (!p || p->panelName.empty()) continue;
+        panels[p->panelName] = {{"visible", o->ActiveInHierarchy() && p->alpha > 0}, {"alpha", p->alpha}};
+    }
+    state["panels"] = panels;
+}
 
-std::optional<Platform::Vec2> NamedPoint(const std::string&) { return std::nullopt; }
+std::optional<Platform::Vec2> NamedPoint(const std::string& name) {
+    if (name == "stock") return StockPoint();
+    return std::nullopt;
+}
 
-std::optional<Platform::Vec2> CardPoint(int) { return std::nullopt; }
+std::optional<Platform::Vec2> CardPoint(int code) { return CardVisiblePoint(code); }
 
 }  // namespace Screens

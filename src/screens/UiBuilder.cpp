@@ -17,10 +17,10 @@ public:
     Platform::UiText* caption = nullptr;
 
     void Update() override {
-        const float shade = !button->Pressable() ? 0.55f : button->Held() ? 0.8f : 1.0f;
-        const float alpha = button->Pressable() ? 1.0f : 0.6f;
+        const float shade = !button->Pressable() ? 0.55f : button->Held() ? 0.75f : 1.0f;
+        const float alpha = button->Pressable() ? 1.0f : 0.5f;
         for (auto* img : images) img->color = {shade, shade, shade, alpha};
-        if (caption) caption->color.a = alpha;
+        if (caption) caption->color = {shade, shade, shade, alpha};
     }
 };
 
@@ -66,14 +66,15 @@ ButtonParts Button(Platform::GameObject& parent, const std::string& controlName,
     auto& o = Object(parent, controlName, at);
     auto& bg = o.AddComponent<Platform::UiImage>();
     bg.size = size;
-    bg.sprite = std::move(background);
+    // Without a picture the background is invisible but still takes touches over the whole button.
     bg.color = background ? Platform::Color{} : Platform::Color{1, 1, 1, 0};
+    bg.sprite = std::move(background);
     auto& button = o.AddComponent<Platform::UiButton>();
     button.size = size;
     button.controlName = controlName;
     auto& look = o.AddComponent<ButtonLook>();
     look.button = &button;
-    look.images.push_back(&bg);
+    if (bg.sprite) look.images.push_back(&bg);
     Platform::UiText* label = nullptr;
     const bool both = icon && !caption.empty();
     if (icon) {
@@ -87,7 +88,6 @@ ButtonParts Button(Platform::GameObject& parent, const std::string& controlName,
         label = &Label(o, "caption", {0, y}, {size.x, fontSize * 1.3f}, caption, fontSize, {}, true);
         look.caption = label;
     }
-    if (!background) bg.color.a = 0;  // an icon-only button still takes touches over its whole area
     return {&button, &bg, label};
 }
 

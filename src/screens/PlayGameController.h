@@ -1,0 +1,90 @@
+// The play screen around the card table: move counter and clock, New game, Hint, Undo/Auto, Settings,
+// Back and Tutorial, the auto-finish and lose popups and the waiting overlay. It starts every game,
+// counts moves and seconds for the model and the table, and ends a game with a win or a loss.
+#pragma once
+
+#include <string>
+
+#include "engine/PlayLink.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Panel.h"
+#include "platform/UiButton.h"
+#include "platform/UiText.h"
+#include "table/TableScreenLink.h"
+
+class PlayGameController : public Platform::Component, public PlayLink, public TableScreenLink {
+public:
+    static inline PlayGameController* instance = nullptr;
+
+    // --- set by the scene ---
+    Platform::GameObject* loadingForAd = nullptr;
+    Platform::Panel* PlayGame = nullptr;
+    Platform::UiButton* m_NewGame = nullptr;
+    Platform::UiButton* m_Hint = nullptr;
+    Platform::UiButton* m_Undo = nullptr;
+    Platform::UiText* MoveText = nullptr;
+    Platform::UiText* TimeText = nullptr;
+    Platform::UiText* UndoText = nullptr;
+    Platform::GameObject* LosePopUp = nullptr;
+    Platform::GameObject* AutoWinPopUp = nullptr;
+    bool devKeys = false;  // Space wins, C loses: only for developers (a stray key would end a real game)
+
+    bool isPlayGame = false;
+    bool isAuto = false;
+    int countHint = 0;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // --- games ---
+    void StartGame();
+    void NewGame() override;
+    void ContinueNewGame();
+    void ShowPlayGame();
+    void HidePlayGame();
+
+    // --- clock and counter ---
+    void StartTimeCount() override;
+    void StopTimeCount();
+    void AddTime();
+    int MoveCount() const override { return m_MoveCount; }
+    void SetMoveCount(int count) override;
+    int Time() const { return m_Time; }
+    void SetTime(int time);
+    void ShowMove(int move);
+    void ShowTime(int time);
+
+    // --- buttons ---
+    void ActiveUI(bool isPlay) override;
+    void ActiveHintButton(bool isShow) override;
+    void ActiveNewGameButton(bool isActive) override;
+    void Hint();
+    void Undo();
+    void OnButtonBackClick();
+    void OnSettingClick();
+    void TutorialButton();
+
+    // --- the end of a game ---
+    void ShowAutoWin() override;
+    void RunAutoWin();
+    void HideAutoPopUp();
+    void ShowAutoWinButton(bool isShow);
+    void ShowWin() override;
+    void ShowLose() override;
+    void RunLose();
+    void HideLosePopUp();
+
+    // The label texts, for tests and the state line.
+    static std::string MoveLabel(int move);
+    static std::string TimeLabel(int time);
+
+private:
+    void ShowLoadingForAd(bool show);
+    void SetPressable(Platform::UiButton* button, bool pressable);
+
+    int m_MoveCount = 0;
+    int m_Time = 0;
+    RoutineId m_Clock = 0;
+};
