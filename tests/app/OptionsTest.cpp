@@ -33,6 +33,9 @@ TEST(OptionsTest, HelpAndVersionStopWithStatusZero) {
 struct BadCase {
     std::vector<std::string> args;
     const char* says;
+    friend void PrintTo(const BadCase& b, std::ostream* os) {
+        for (auto& a : b.args) *os << a << ' ';
+    }
 };
 
 class BadOptions : public ::testing::TestWithParam<BadCase> {};

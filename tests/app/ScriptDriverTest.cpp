@@ -97,6 +97,7 @@ TEST(ScriptDriverTest, QuitEndsTheRunAtOnce) {
 struct BadLine {
     std::string script;
     std::string error;
+    friend void PrintTo(const BadLine& b, std::ostream* os) { *os << b.script; }
 };
 
 class BadLines : public ::testing::TestWithParam<BadLine> {};

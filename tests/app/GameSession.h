@@ -1,0 +1,61 @@
+// Drives the real game in-process through the script driver, headless, and reads its state lines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameApp.h"
+#include "app/ScriptDriver.h"
+
+namespace TestGame {
+
+inline App::Options HeadlessOptions(uint64_t seed, const std::string& tag) {
+    App::Options o;
+    o.headless = true;
+    o.script = "-";
+    o.seed = seed;
+    o.quiet = true;
+    o.dataDir = std::filesystem::temp_directory_path() / ("solitaire-test-" + std::to_string(::getpid()) + "-" + tag);
+    std::filesystem::remove_all(o.dataDir);
+    return o;
+}
+
+class GameSession {
+public:
+    explicit GameSession(const App::Options& options) : m_dir(options.dataDir), m_app(options) {}
+    ~GameSession() { std::filesystem::remove_all(m_dir); }
+
+    // Runs the commands; a bad line fails the test. Returns the state after them.
+    nlohmann::json Do(const std::string& commands) {
+        std::ostringstream out, err;
+        App::ScriptDriver driver(m_app, out, err);
+        std::istringstream in(commands + "\nstate\n");
+        const int status = driver.Run(in);
+        EXPECT_EQ(status, 0) << commands << ": " << err.str();
+        std::string last, line;
+        std::istringstream lines(out.str());
+        while (std::getline(lines, line))
+            if (!line.empty()) last = line;
+        return last.empty() ? nlohmann::json::object() : nlohmann::json::parse(last);
+    }
+    nlohmann::json State() { return Do(""); }
+
+    // Waits in quarter seconds until nothing moves and no deal runs (at most `limit` seconds).
+    nlohmann::json Settle(double limit = 20) {
+        nlohmann::json s = State();
+        for (double t = 0; t < limit && (s["game"]["tweens"] != 0 || s["game"]["dealing"] == true); t += 0.25)
+            s = Do("wait 0.25");
+        return s;
+    }
+
+private:
+    std::filesystem::path m_dir;
+    App::GameApp m_app;
+};
+
+}  // namespace TestGame
