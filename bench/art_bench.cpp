@@ -1,0 +1,71 @@
+// Start-up cost of the art: the whole picture set for a 1080 x 1920 phone screen, and the sounds.
+#include <benchmark/benchmark.h>
+
+#include "art/ArtSet.h"
+#include "art/SoundArt.h"
+#include "platform/sdl/SdlText.h"
+
+namespace {
+
+// The font stays open between runs, as it does in the game once the first screen has text.
+Platform::Sdl::SdlText& Text() {
+    static Platform::Sdl::SdlText text;
+    return text;
+}
+
+void BM_ArtSetPhone(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Art::BuildArtSet(Text(), 1080, 1920));
+}
+BENCHMARK(BM_ArtSetPhone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// With a fresh rasterizer each time, so that opening the font sizes is counted too.
+void BM_ArtSetPhoneColdFont(benchmark::State& state) {
+    for (auto _ : state) {
+        Platform::Sdl::SdlText text;
+        benchmark::DoNotOptimize(Art::BuildArtSet(text, 1080, 1920));
+    }
+}
+BENCHMARK(BM_ArtSetPhoneColdFont)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CardSet(benchmark::State& state) {
+    const Art::CardArt art(Text(), static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(art.Build());
+}
+BENCHMARK(BM_CardSet)->Arg(60)->Arg(135)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OneFace(benchmark::State& state) {
+    const Art::CardArt art(Text(), 135);
+    int code = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(art.Face(code++ % 52));
+}
+BENCHMARK(BM_OneFace)->Unit(benchmark::kMicrosecond);
+
+void BM_Felt(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Art::Felt(1080, 1920));
+}
+BENCHMARK(BM_Felt)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Sounds(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Art::MakeSounds());
+}
+BENCHMARK(BM_Sounds)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+namespace {
+void BM_Popup(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Art::PopupPanel(918, 756, 130));
+}
+BENCHMARK(BM_Popup)->Unit(benchmark::kMillisecond);
+void BM_Button(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Art::ButtonBackground(324, 113, Art::ButtonStyle::Green));
+}
+BENCHMARK(BM_Button)->Unit(benchmark::kMillisecond);
+void BM_Icon(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Art::IconImage(Art::Icon::Settings, 97));
+}
+BENCHMARK(BM_Icon)->Unit(benchmark::kMillisecond);
+void BM_Win(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Art::MakeSound(Art::Sound::WinGame));
+}
+BENCHMARK(BM_Win)->Unit(benchmark::kMillisecond);
+}
