@@ -79,6 +79,7 @@ int GameApp::RunWindow() {
     auto last = Clock::now();
     auto& rt = *m_runtime;
     StepFrame();  // the first frame builds the scene
+    int idleFrames = 0;
     while (!rt.app.QuitRequested()) {
         const auto frameStart = Clock::now();
         m_backend->PumpEvents(rt);
@@ -90,8 +91,11 @@ int GameApp::RunWindow() {
         const double dt = std::min(std::chrono::duration<double>(frameStart - last).count(), MAX_FRAME_SECONDS);
         last = frameStart;
         rt.Frame(static_cast<float>(dt));
-        // vsync paces frames that draw; a frame that draws nothing sleeps out its 1/60 s instead.
-        if (!DrawIfChanged()) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
+        // vsync paces frames that draw; a frame that draws nothing sleeps out its frame instead, and a
+        // table that has stood still for half a second is looked at only 30 times a second.
+        idleFrames = DrawIfChanged() ? 0 : idleFrames + 1;
+        if (idleFrames > 0)
+            std::this_thread::sleep_until(frameStart + std::chrono::microseconds(idleFrames > 30 ? 33333 : 16667));
     }
     rt.prefs.Save();
     return 0;
