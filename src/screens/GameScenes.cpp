@@ -21,6 +21,7 @@
 #include "table/Card.h"
 #include "table/Table.h"
 #include "table/TableState.h"
+#include "tween/Tweener.h"
 
 namespace Screens {
 
@@ -122,7 +123,8 @@ void AddState(nlohmann::json& state) {
                      {"drawMode", GameData::MODEDRAW == GameData::eModeDraw::OneCard ? "one" : "three"},
                      {"dealing", table->ChiaBai},
                      {"celebrating", table->isShowAnimation},
-                     {"auto", play->isAuto}};
+                     {"auto", play->isAuto},
+                     {"tweens", Tweening::Tweener::Count()}};
     nlohmann::json panels = nlohmann::json::object();
     for (auto& o : Platform::Runtime::Get().world.Objects()) {
         if (o->Destroyed()) continue;
