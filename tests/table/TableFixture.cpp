@@ -70,7 +70,10 @@ void TableFixture::Deal() {
 }
 
 void TableFixture::Lay(const Layout& layout) {
-    if (!table->IsBuilt()) table->InitTable();
+    if (!table->IsBuilt()) {
+        table->InitTable();
+        Frame();  // the new cards' start handlers run before their first frame
+    }
     Tweening::Tweener::CancelAll();
     table->HideHint();
     table->ChiaBai = false;
