@@ -15,6 +15,12 @@ float Distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 // Segments for a curve of this rough length: about one per 2 px, never fewer than 4.
 int SegmentsFor(float length) { return std::clamp(static_cast<int>(length / 2.0f), 4, 256); }
 
+// Segments for an arc of `angle` radians, so that no chord strays more than 0.05 px from the circle.
+int ArcSegments(float radius, float angle) {
+    const float perRadian = 1.0f / std::acos(std::max(-1.0f, 1.0f - 0.05f / std::max(radius, 0.05f)));
+    return std::clamp(static_cast<int>(std::ceil(std::fabs(angle) * perRadian)), 2, 720);
+}
+
 // Twice the signed area; negative means the winding that the rasterizer counts as inside.
 float SignedArea(const std::vector<Vec2>& pts) {
     float area = 0;
@@ -29,7 +35,7 @@ float SignedArea(const std::vector<Vec2>& pts) {
 }  // namespace
 
 std::vector<Vec2> ArcPoints(Vec2 centre, float radius, float a0, float a1) {
-    const int n = SegmentsFor(std::fabs(a1 - a0) * radius * 2.0f);
+    const int n = ArcSegments(radius, a1 - a0);
     std::vector<Vec2> pts;
     pts.reserve(n + 1);
     for (int i = 0; i <= n; ++i) {
@@ -99,12 +105,14 @@ Path& Path::Polygon(const std::vector<Vec2>& points, bool hole) {
 Path& Path::Circle(Vec2 centre, float radius, bool hole) { return Ellipse(centre, {radius, radius}, hole); }
 
 Path& Path::Ellipse(Vec2 centre, Vec2 radii, bool hole) {
-    const int n = std::clamp(static_cast<int>(std::max(radii.x, radii.y) * 1.5f), 12, 360);
+    const int n = std::max(8, ArcSegments(std::max(radii.x, radii.y), 2 * PI));
+    // The polygon is drawn a hair larger so that its area equals the ellipse's.
+    const float grow = std::sqrt(2 * PI / (n * std::sin(2 * PI / n)));
     std::vector<Vec2> pts;
     pts.reserve(n);
     for (int i = 0; i < n; ++i) {
         const float a = 2 * PI * i / n;
-        pts.push_back({centre.x + std::cos(a) * radii.x, centre.y + std::sin(a) * radii.y});
+        pts.push_back({centre.x + std::cos(a) * radii.x * grow, centre.y + std::sin(a) * radii.y * grow});
     }
     return Polygon(pts, hole);
 }
