@@ -50,22 +50,25 @@ void BM_Sounds(benchmark::State& state) {
 }
 BENCHMARK(BM_Sounds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-}  // namespace
-namespace {
+// The biggest single UI pictures and the longest clip, which bound the parallel build.
 void BM_Popup(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(Art::PopupPanel(918, 756, 130));
+    for (auto _ : state) benchmark::DoNotOptimize(Art::PopupPanel(918, 756, 130));  // banded on all cores
 }
 BENCHMARK(BM_Popup)->Unit(benchmark::kMillisecond);
+
 void BM_Button(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Art::ButtonBackground(324, 113, Art::ButtonStyle::Green));
 }
 BENCHMARK(BM_Button)->Unit(benchmark::kMillisecond);
+
 void BM_Icon(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Art::IconImage(Art::Icon::Settings, 97));
 }
 BENCHMARK(BM_Icon)->Unit(benchmark::kMillisecond);
+
 void BM_Win(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Art::MakeSound(Art::Sound::WinGame));
 }
 BENCHMARK(BM_Win)->Unit(benchmark::kMillisecond);
-}
+
+}  // namespace

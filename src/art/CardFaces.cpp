@@ -23,7 +23,7 @@ constexpr float INDEX_TOP = 0.07f;
 constexpr float INDEX_HEIGHT = 0.25f;
 constexpr float INDEX_MAX_WIDTH = 0.36f;
 constexpr float CORNER_SUIT = 0.22f;
-constexpr float COURT_LETTER = 0.33f;
+constexpr float COURT_LETTER = 0.30f;
 
 // Pip positions of the number cards: column (-1 left, 0 centre, 1 right) and row 0 (top) .. 1 (bottom).
 struct Pip {
@@ -146,14 +146,14 @@ void CardFaces::DrawCourt(Surface& s, int rank, Suit suit) const {
         return Mix(base, Shade(base, 0.18f), std::clamp(1.2f - d, 0.0f, 1.0f) * 0.5f);
     });
     const float cx = m.w / 2.0f;
-    DrawEmblem(s, rank, {cx, tl.y + m.U(0.16f)}, m.U(0.40f));
+    DrawEmblem(s, rank, {cx, tl.y + m.U(0.175f)}, m.U(0.40f));
 
     const Glyph& g = m_courtLetters[rank - JACK];
-    const Vec2 letterTl{std::round(cx - g.w / 2.0f), std::round(tl.y + m.U(0.42f) - g.h / 2.0f)};
+    const Vec2 letterTl{std::round(cx - g.w / 2.0f), std::round(tl.y + m.U(0.305f))};
     const float shadow = std::max(1.0f, m.U(0.012f));
     s.DrawGlyph(g, {letterTl.x + shadow, letterTl.y + shadow}, {float(g.w), float(g.h)}, Color::Hex(0x000000, 0.45f));
     s.DrawGlyph(g, letterTl, {float(g.w), float(g.h)}, Color::Hex(0xFFF6DC));
-    s.Fill(Rasterize(SuitPath(suit, {cx, tl.y + m.U(0.72f)}, m.U(0.15f)), m.w, m.h),
+    s.Fill(Rasterize(SuitPath(suit, {cx, tl.y + m.U(0.78f)}, m.U(0.15f)), m.w, m.h),
            Paint::Solid(Color::Hex(0xFFF6DC)));
 }
 

@@ -20,8 +20,6 @@ public:
     const CardMetrics& Metrics() const { return m_metrics; }
     // Face of card code 0..51 (rank = code / 4, suit = code % 4); safe to call from several threads.
     Platform::ImagePtr Face(int code) const;
-    // The blank white card every face starts from.
-    const Surface& Blank() const { return m_blank; }
 
 private:
     void DrawIndex(Surface& s, int rank, Suit suit) const;

@@ -32,8 +32,7 @@ float SignedArea(const std::vector<Vec2>& pts) {
     return area;
 }
 
-}  // namespace
-
+// The points of a circle arc, enough of them to look round at this radius.
 std::vector<Vec2> ArcPoints(Vec2 centre, float radius, float a0, float a1) {
     const int n = ArcSegments(radius, a1 - a0);
     std::vector<Vec2> pts;
@@ -44,6 +43,8 @@ std::vector<Vec2> ArcPoints(Vec2 centre, float radius, float a0, float a1) {
     }
     return pts;
 }
+
+}  // namespace
 
 Path& Path::MoveTo(Vec2 p, bool hole) {
     if (m_open) Close();
@@ -66,18 +67,6 @@ Path& Path::QuadTo(Vec2 c, Vec2 p) {
         const float t = static_cast<float>(i) / n;
         const float u = 1 - t;
         LineTo(p0 * (u * u) + c * (2 * u * t) + p * (t * t));
-    }
-    return *this;
-}
-
-Path& Path::CubicTo(Vec2 c1, Vec2 c2, Vec2 p) {
-    if (!m_open) return MoveTo(p);
-    const Vec2 p0 = m_contours.back().points.back();
-    const int n = SegmentsFor(Distance(p0, c1) + Distance(c1, c2) + Distance(c2, p));
-    for (int i = 1; i <= n; ++i) {
-        const float t = static_cast<float>(i) / n;
-        const float u = 1 - t;
-        LineTo(p0 * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + p * (t * t * t));
     }
     return *this;
 }

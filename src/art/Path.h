@@ -20,7 +20,6 @@ public:
     Path& MoveTo(Vec2 p, bool hole = false);
     Path& LineTo(Vec2 p);
     Path& QuadTo(Vec2 control, Vec2 p);
-    Path& CubicTo(Vec2 c1, Vec2 c2, Vec2 p);
     // Ends the current contour and gives it the winding its kind (solid or hole) needs.
     Path& Close();
 
@@ -35,14 +34,10 @@ public:
     Path& Append(const Path& other);
 
     const std::vector<Contour>& Contours() const { return m_contours; }
-    bool Empty() const { return m_contours.empty(); }
 
 private:
     std::vector<Contour> m_contours;
     bool m_open = false;
 };
-
-// The points of a circle arc, enough of them to look round at this radius.
-std::vector<Vec2> ArcPoints(Vec2 centre, float radius, float a0, float a1);
 
 }  // namespace Art

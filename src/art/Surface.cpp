@@ -81,8 +81,6 @@ void Surface::Draw(const Surface& src, int dx, int dy, float opacity) {
         }
 }
 
-void Surface::SetPixel(int x, int y, Color c) { m_px[Index(x, y)] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
-
 Platform::ImagePtr Surface::ToImage() const {
     auto img = std::make_shared<Platform::Image>(m_w, m_h);
     WriteRows(*img, 0, m_h);

@@ -24,7 +24,6 @@ public:
 
     int Width() const { return m_w; }
     int Height() const { return m_h; }
-    Premul At(int x, int y) const { return m_px[Index(x, y)]; }
 
     // Paints the covered pixels with `paint` over what is there (source-over).
     void Fill(const Mask& mask, const Paint& paint, float opacity = 1);
@@ -41,7 +40,6 @@ public:
     Platform::ImagePtr ToImage() const;
     // Writes rows [y0, y1) into `image` (same size), for pictures filled by several threads.
     void WriteRows(Platform::Image& image, int y0, int y1) const;
-    void SetPixel(int x, int y, Color c);
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_w + x; }
