@@ -49,7 +49,7 @@ TEST_F(StockTest, WasteFansItsNewestThreeCards) {
         const int n = c.draws;
         for (int place = 0; place < n; ++place) {
             const int code = Waste()[place];
-            const float depth = n == 1 ? static_cast<float>(-CardOf(code).Index()) : static_cast<float>(n - 1 - place + 1 - n);
+            const float depth = n == 1 ? static_cast<float>(-CardOf(code).Index()) : static_cast<float>(-place);
             EXPECT_FLOAT_EQ(Where(code).x, model->PositionDraw.x - GameData::CARDDRAW_RATIO * c.offsets[place]) << n;
             EXPECT_FLOAT_EQ(Where(code).y, model->PositionDraw.y);
             EXPECT_FLOAT_EQ(Where(code).z, depth) << n << " " << place;
@@ -57,7 +57,9 @@ TEST_F(StockTest, WasteFansItsNewestThreeCards) {
             EXPECT_FLOAT_EQ(CardOf(code).Object().LocalScale().x, GameData::CARD_SCALE);
         }
         EXPECT_TRUE(CardOf(Waste().back()).IsInteractable());
-        if (n >= 2) EXPECT_FALSE(CardOf(Waste()[n - 2]).IsInteractable());
+        if (n >= 2) {
+            EXPECT_FALSE(CardOf(Waste()[n - 2]).IsInteractable());
+        }
     }
 }
 
