@@ -5,7 +5,7 @@
 #include "engine/Config.h"
 #include "platform/Camera.h"
 #include "platform/Runtime.h"
-#include "table/ArtSize.h"
+#include "table/Highlight.h"
 #include "table/TableArt.h"
 
 using Platform::GameObject;
@@ -20,13 +20,7 @@ void Card::Build(GameObject& object, const TableArt& art) {
     auto& renderer = object.AddComponent<Platform::SpriteRenderer>();
     renderer.size = SIZE;
     object.AddComponent<Platform::HitArea>().size = SIZE;
-    GameObject& border = object.world().Create(BORDER, &object);
-    auto& glow = border.AddComponent<Platform::SpriteRenderer>();
-    glow.sprite = art.hintGlow;
-    glow.size = ArtSize::Around(art.hintGlow, art.faces[0], SIZE);
-    // Just behind its own card, in front of the card below it.
-    border.SetLocalPosition({0, 0, ArtSize::GLOW_DEPTH});
-    border.SetActive(false);
+    Highlight::Add(object, BORDER, art.hintGlow, art.faces[0], SIZE);
     Card& card = object.AddComponent<Card>();
     card.m_SpriteCard = art.faces;
     card.CardBacks = art.backs;

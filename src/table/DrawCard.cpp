@@ -5,7 +5,7 @@
 
 #include "engine/Compute.h"
 #include "engine/Config.h"
-#include "table/ArtSize.h"
+#include "table/Highlight.h"
 #include "table/Table.h"
 #include "table/TableArt.h"
 #include "tween/Tweener.h"
@@ -33,12 +33,7 @@ DrawCard& DrawCard::Build(GameObject& object, const TableArt& art) {
     auto& renderer = object.AddComponent<Platform::SpriteRenderer>();
     renderer.size = Card::SIZE;
     object.AddComponent<Platform::HitArea>().size = Card::SIZE;
-    GameObject& border = object.world().Create(BORDER, &object);
-    auto& glow = border.AddComponent<Platform::SpriteRenderer>();
-    glow.sprite = art.stockGlow;
-    glow.size = ArtSize::Around(art.stockGlow, art.faces[0], Card::SIZE);
-    border.SetLocalPosition({0, 0, ArtSize::GLOW_DEPTH});
-    border.SetActive(false);
+    Highlight::Add(object, BORDER, art.stockGlow, art.faces[0], Card::SIZE);
     DrawCard& draw = object.AddComponent<DrawCard>();
     draw.CardBacks = art.backs;
     draw.CardBackIndex = art.backIndex;
