@@ -102,7 +102,7 @@ void CardFaces::DrawIndex(Surface& s, int rank, Suit suit) const {
 void CardFaces::DrawPips(Surface& s, int rank, Suit suit) const {
     const CardMetrics& m = m_metrics;
     const float size = m.U(0.205f);
-    const float top = m.U(0.51f), bottom = m.h - m.U(0.14f);
+    const float top = m.U(0.5f), bottom = m.h - m.U(0.165f);
     Path pips;
     for (const Pip& p : PipLayout(rank)) {
         const Vec2 c{m.w / 2.0f + p.col * m.U(0.235f), top + (bottom - top) * p.row};

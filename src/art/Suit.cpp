@@ -13,7 +13,14 @@ using Map = std::function<Vec2(float, float)>;
 void AddHeartShape(Path& p, const Map& at, float size, float w, float tipY, float dir) {
     const float a = w / 2 / 1.2071f;
     const float lobeY = tipY - dir * 1.5f * a;
-    p.Polygon({at(0, tipY), at(-a, tipY - dir * a), at(0, tipY - dir * 2 * a), at(a, tipY - dir * a)});
+    // The sides towards the tip bulge a little, as on printed cards.
+    const float bulge = 0.16f * a;
+    p.MoveTo(at(0, tipY))
+        .QuadTo(at(-a / 2 - bulge, tipY - dir * (a / 2 - bulge)), at(-a, tipY - dir * a))
+        .LineTo(at(0, tipY - dir * 2 * a))
+        .LineTo(at(a, tipY - dir * a))
+        .QuadTo(at(a / 2 + bulge, tipY - dir * (a / 2 - bulge)), at(0, tipY))
+        .Close();
     p.Circle(at(-a / 2, lobeY), a * 0.70711f * size).Circle(at(a / 2, lobeY), a * 0.70711f * size);
 }
 
