@@ -149,10 +149,13 @@ void DrawCard::SortCardDraw(const CardObjects& Cards) {
     }
 }
 
+// Every older waste card is switched off, not only the second newest: a card that went back to the
+// stock by an undo keeps its hit area, and after the undo of a turn-over it would lie buried in the
+// waste yet touchable, so that it could be played out of the middle of the waste.
 void DrawCard::SetUpCardDraw(const CardObjects& Cards) {
     const size_t n = ListCardDrawed.size();
     if (n == 0) return;
-    if (n >= 2) Cards[ListCardDrawed[n - 2]]->TurnInteractable(false);
+    for (size_t i = 0; i + 1 < n; ++i) Cards[ListCardDrawed[i]]->TurnInteractable(false);
     Cards[ListCardDrawed[n - 1]]->TurnInteractable(true);
 }
 

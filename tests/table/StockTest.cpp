@@ -205,6 +205,23 @@ TEST_F(StockTest, UndoOfATurnOverPutsTheWasteBackFaceUp) {
     EXPECT_FLOAT_EQ(Stock().Renderer()->color.a, 0.2f);
 }
 
+TEST_F(StockTest, OnlyTheNewestWasteCardIsTouchableAfterUndoingADrawAndATurnOver) {
+    GameData::MODEDRAW = GameData::eModeDraw::ThreeCard;
+    LayWithStock({C(2, 0), C(3, 0), C(4, 0), C(5, 1), C(6, 1), C(9, 3)}, false);
+    DrawStock();
+    DrawStock();
+    Tap(*StockPoint());  // turn the waste over
+    DrawStock();         // three of them out again: the newest is touchable
+    table->HandleUndo();  // back to the stock, hit areas and all
+    Run(0.3f);
+    table->HandleUndo();  // the turn-over undone: all six in the waste again
+    Run(0.3f);
+    const std::vector<int>& waste = Waste();
+    ASSERT_EQ(waste.size(), 6u);
+    for (size_t i = 0; i < waste.size(); ++i)
+        EXPECT_EQ(CardOf(waste[i]).IsInteractable(), i + 1 == waste.size()) << "waste place " << i;
+}
+
 TEST_F(StockTest, UndoOfADrawReturnsTheCardsFaceDownInTheirOrder) {
     for (const auto mode : {GameData::eModeDraw::OneCard, GameData::eModeDraw::ThreeCard}) {
         GameData::MODEDRAW = mode;
