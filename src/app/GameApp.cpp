@@ -128,6 +128,11 @@ bool GameApp::DrawIfChanged() {
     return true;
 }
 
+void GameApp::DrawNow() {
+    m_lastDrawn = Platform::CollectDrawList(m_runtime->world);
+    m_backend->Draw(m_lastDrawn);
+}
+
 void GameApp::TouchDown(Platform::Vec2 p) { m_runtime->input.Press(p); }
 void GameApp::TouchMove(Platform::Vec2 p) { m_runtime->input.Move(p); }
 void GameApp::TouchUp() { m_runtime->input.Release(); }

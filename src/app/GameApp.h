@@ -19,6 +19,10 @@ public:
     // Runs until the player quits or the script ends; returns the exit status.
     int Run();
 
+    // For benchmarks: the runtime, and drawing the current frame whether or not it changed.
+    Platform::Runtime& GetRuntime() { return *m_runtime; }
+    void DrawNow();
+
     // ScriptHost
     void TouchDown(Platform::Vec2 p) override;
     void TouchMove(Platform::Vec2 p) override;

@@ -20,14 +20,15 @@ ArtSizes ArtSizes::ForScreen(int screenWidth) {
             px(s.popupWidth), px(s.popupHeight), px(s.popupHeader)};
 }
 
-ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHeight) {
+ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale) {
     const ArtSizes sizes = ArtSizes::ForScreen(screenWidth);
     const CardArt cards(text, sizes.cardWidth);
     ArtSet set;
     set.cards = cards.EmptySet();
     set.icons.resize(ICON_COUNT);
     set.buttons.resize(BUTTON_STYLE_COUNT);
-    auto felt = std::make_shared<Platform::Image>(std::max(screenWidth, 1), std::max(screenHeight, 1));
+    const auto feltSide = [feltScale](int side) { return std::max(1, static_cast<int>(std::lround(side * feltScale))); };
+    auto felt = std::make_shared<Platform::Image>(feltSide(screenWidth), feltSide(screenHeight));
     auto popup = std::make_shared<Platform::Image>(sizes.popupWidth, sizes.popupHeight);
 
     // The big pictures are cut into bands of rows, and those come first, so that all cores stay busy

@@ -23,12 +23,13 @@ struct ArtSizes {
 
 struct ArtSet {
     CardSet cards;
-    Platform::ImagePtr felt;                   // screen size
+    Platform::ImagePtr felt;                   // feltScale times the screen size
     std::vector<Platform::ImagePtr> icons;     // ICON_COUNT, indexed by Icon
     std::vector<Platform::ImagePtr> buttons;   // BUTTON_STYLE_COUNT, indexed by ButtonStyle
     Platform::ImagePtr popup;
 };
 
-ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHeight);
+// `feltScale` makes the felt larger than the screen, for a background that must overhang it.
+ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale = 1);
 
 }  // namespace Art

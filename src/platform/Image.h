@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace Platform {
 
@@ -11,14 +10,16 @@ namespace Platform {
 class Image {
 public:
     Image(int width, int height, uint32_t fill = 0);
+    Image(const Image& other);
+    Image& operator=(const Image&) = delete;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     // Unique for the run, so that backends can cache one texture per image.
     uint64_t Id() const { return m_id; }
 
-    uint32_t* Pixels() { return m_pixels.data(); }
-    const uint32_t* Pixels() const { return m_pixels.data(); }
+    uint32_t* Pixels() { return m_pixels.get(); }
+    const uint32_t* Pixels() const { return m_pixels.get(); }
     uint32_t& At(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
     uint32_t At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
 
@@ -26,7 +27,10 @@ private:
     int m_width;
     int m_height;
     uint64_t m_id;
-    std::vector<uint32_t> m_pixels;
+    struct Free {
+        void operator()(uint32_t* p) const;
+    };
+    std::unique_ptr<uint32_t[], Free> m_pixels;
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

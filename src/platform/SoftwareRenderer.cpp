@@ -79,6 +79,27 @@ bool SoftwareRenderer::IsOpaque(const Image& image) {
     return it->second;
 }
 
+const SoftwareRenderer::Runs& SoftwareRenderer::OpaqueRuns(const Image& image) {
+    auto [it, fresh] = m_runs.try_emplace(image.Id());
+    if (!fresh) return it->second;
+    Runs& runs = it->second;
+    runs.resize(image.Height(), {0, 0});
+    for (int y = 0; y < image.Height(); ++y) {
+        const uint32_t* row = image.Pixels() + static_cast<size_t>(y) * image.Width();
+        for (int x = 0; x < image.Width();) {
+            if ((row[x] >> 24) != 255) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < image.Width() && (row[end] >> 24) == 255) ++end;
+            if (end - x > runs[y].second - runs[y].first) runs[y] = {x, end};
+            x = end;
+        }
+    }
+    return runs;
+}
+
 void SoftwareRenderer::Fill(const DrawItem& item, uint32_t* pixels, int width, int height, int pitch) const {
     const Span s = Cover(item.rect, item.fill, width, height);
     const uint32_t src = (Byte(item.color.a) << 24) | (Byte(item.color.r) << 16) | (Byte(item.color.g) << 8) |
@@ -99,19 +120,23 @@ void SoftwareRenderer::Blit(const DrawItem& item, uint32_t* pixels, int width, i
     const int top = static_cast<int>(std::lround(s.top));
     const bool unscaled = std::fabs(s.w - img.Width()) < 0.5f && std::fabs(s.h - img.Height()) < 0.5f;
     if (unscaled) {
-        const bool copyRows = tint.identity && IsOpaque(img);
+        const Runs* runs = tint.identity ? &OpaqueRuns(img) : nullptr;
         for (int y = s.y0; y < s.y1; ++y) {
             const int sy = y - top;
             if (sy < 0 || sy >= img.Height()) continue;
-            const uint32_t* src = img.Pixels() + static_cast<size_t>(sy) * img.Width();
+            const uint32_t* src = img.Pixels() + static_cast<size_t>(sy) * img.Width() - left;
             uint32_t* row = pixels + static_cast<size_t>(y) * pitch;
             const int from = std::max(s.x0, left), to = std::min(s.x1, left + img.Width());
             if (from >= to) continue;
-            if (copyRows) {
-                std::memcpy(row + from, src + (from - left), static_cast<size_t>(to - from) * 4);
-                continue;
+            // The opaque middle of the row is copied as one block, the rest blended.
+            int solidFrom = to, solidTo = to;
+            if (runs) {
+                solidFrom = std::clamp(left + (*runs)[sy].first, from, to);
+                solidTo = std::clamp(left + (*runs)[sy].second, solidFrom, to);
             }
-            for (int x = from; x < to; ++x) row[x] = Over(tint.Apply(src[x - left]), row[x]);
+            for (int x = from; x < solidFrom; ++x) row[x] = Over(tint.Apply(src[x]), row[x]);
+            std::memcpy(row + solidFrom, src + solidFrom, static_cast<size_t>(solidTo - solidFrom) * 4);
+            for (int x = solidTo; x < to; ++x) row[x] = Over(tint.Apply(src[x]), row[x]);
         }
         return;
     }

@@ -1,6 +1,8 @@
 #include "screens/GameScenes.h"
 
 #include <cmath>
+#include <future>
+#include <vector>
 
 #include "ads/AdsGameManager.h"
 #include "art/ArtSet.h"
@@ -28,6 +30,9 @@ namespace Screens {
 namespace {
 
 constexpr float BACKGROUND_DEPTH = 1000;  // behind every card
+// The background overhangs the screen by a quarter, as the start-up sizing expects of it, so that it is
+// drawn at its own pixel size and never stretched.
+constexpr float BACKGROUND_OVERHANG = 1.25f;
 
 // Opens the game straight into a classic deal, as the home screen's Classic button does.
 class ClassicStarter : public Platform::Component {
@@ -49,11 +54,10 @@ TableArt MakeTableArt(const Art::ArtSet& art) {
     return t;
 }
 
-void BuildSound(Platform::World& world) {
+void BuildSound(Platform::World& world, const std::vector<Platform::AudioClipPtr>& clips) {
     auto& o = world.Create("AudioController");
     o.AddComponent<Platform::AudioSource>();
     auto& audio = o.AddComponent<AudioController>();
-    const auto clips = Art::MakeSounds();
     for (size_t i = 0; i < audio.Clip.size() && i < clips.size(); ++i) audio.Clip[i] = clips[i];
 }
 
@@ -65,7 +69,10 @@ void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
         Platform::Log::Error("Game: no font is available; the main scene cannot be built");
         return;
     }
-    const Art::ArtSet art = Art::BuildArtSet(*rt.Text(), static_cast<int>(screen.x), static_cast<int>(screen.y));
+    // The sounds are made while the pictures are.
+    auto sounds = std::async(std::launch::async, Art::MakeSounds);
+    const Art::ArtSet art = Art::BuildArtSet(*rt.Text(), static_cast<int>(screen.x), static_cast<int>(screen.y),
+                                             BACKGROUND_OVERHANG);
 
     auto& camera = world.Create("Main Camera").AddComponent<Platform::Camera>();
     world.SetMainCamera(&camera);
@@ -90,7 +97,7 @@ void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
     sizing.m_BackGround = &background;
     world.Create("Compute").AddComponent<Compute>();
 
-    BuildSound(world);
+    BuildSound(world, sounds.get());
     world.Create("AdsGameManager").AddComponent<BaseKestrel::AdsGameManager>();
 
     Table& table = Table::Build(world, MakeTableArt(art));

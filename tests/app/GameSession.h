@@ -17,7 +17,6 @@ namespace TestGame {
 inline App::Options HeadlessOptions(uint64_t seed, const std::string& tag) {
     App::Options o;
     o.headless = true;
-    o.script = "-";
     o.seed = seed;
     o.quiet = true;
     o.dataDir = std::filesystem::temp_directory_path() / ("solitaire-test-" + std::to_string(::getpid()) + "-" + tag);

@@ -47,8 +47,10 @@ public:
             // No video subsystem at all: our own software renderer draws into a memory surface, so no
             // GL stack is loaded.
             if (SDL_Init(0) != 0) throw std::runtime_error(SdlError("SDL_Init"));
-            m_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (!m_surface) throw std::runtime_error(SdlError("SDL_CreateRGBSurfaceWithFormat"));
+            // The frame is an Image of ours (huge pages for a phone-sized frame) that SDL only wraps.
+            m_frame = std::make_unique<Image>(w, h, 0xFF000000u);
+            m_surface = SDL_CreateRGBSurfaceWithFormatFrom(m_frame->Pixels(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+            if (!m_surface) throw std::runtime_error(SdlError("SDL_CreateRGBSurfaceWithFormatFrom"));
         } else {
             if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
                 throw std::runtime_error(SdlError("SDL_Init (is there a display? try --headless)"));
@@ -203,6 +205,7 @@ private:
 
     bool m_headless;
     SDL_Window* m_window = nullptr;
+    std::unique_ptr<Image> m_frame;  // headless: the pixels m_surface shows
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::map<uint64_t, Texture> m_textures;
