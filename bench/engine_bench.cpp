@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/TableSizing.h"
 #include "engine/CardControl.h"
 #include "engine/Compute.h"
 #include "engine/Deck.h"
@@ -56,12 +57,7 @@ struct Scene {
     Compute* model;
 
     Scene() {
-        GameData::SCREEN_WIDTH = 800;
-        GameData::SCREEN_HEIGHT = 1280;
-        GameData::CARD_WIDTH = 1.0f;
-        GameData::CARD_HEIGHT = 1.4f;
-        GameData::CARD_PADDING_HEIGHT = 1.4f;
-        GameData::CARD_RATIO = 0.4f;
+        SizeReferenceTable();
         model = &rt.world.Create("model").AddComponent<Compute>();
         rt.world.WakeNewComponents();
         model->SetTableLink(&table);

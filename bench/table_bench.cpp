@@ -2,6 +2,7 @@
 // the win celebration (the gathering and the quarter turn of all 52 cards).
 #include <benchmark/benchmark.h>
 
+#include "engine/TableSizing.h"
 #include "engine/Compute.h"
 #include "engine/Config.h"
 #include "engine/GameData.h"
@@ -27,14 +28,7 @@ public:
 class Scene {
 public:
     Scene() {
-        GameData::SCREEN_WIDTH = 800;
-        GameData::SCREEN_HEIGHT = 1280;
-        GameData::CARD_SCALE = 1;
-        GameData::CARD_WIDTH = 1.0f;
-        GameData::CARD_HEIGHT = 1.4f;
-        GameData::CARD_RATIO = GameData::CARD_HEIGHT / GameData::CARD_PERCENT;
-        GameData::CARDDRAW_RATIO = GameData::CARD_WIDTH / GameData::CARDDRAW_PERCENT;
-        GameData::CARD_PADDING_HEIGHT = GameData::CARD_HEIGHT;
+        SizeReferenceTable();
         Config::IsClickCard = true;
         rt.app.SetScreenSize({800, 1280});
         TableArt art;

@@ -36,19 +36,6 @@ private:
     std::vector<int> m_Empty;
 };
 
-// Stands in while the play screen has not linked itself.
-class NoPlay final : public PlayLink {
-public:
-    void StartTimeCount() override {}
-    int MoveCount() const override { return 0; }
-    void SetMoveCount(int) override {}
-    void ShowWin() override {}
-    void ShowAutoWin() override {}
-    void ShowLose() override {}
-    void ActiveHintButton(bool) override {}
-    void ActiveUI(bool) override {}
-};
-
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -76,8 +63,7 @@ TableLink& Compute::LinkedTable() const {
 }
 
 PlayLink& Compute::LinkedPlay() const {
-    static NoPlay none;
-    return m_Play ? *m_Play : none;
+    return m_Play ? *m_Play : PlayLink::Silent();
 }
 
 void Compute::AddMove() const { LinkedPlay().SetMoveCount(LinkedPlay().MoveCount() + 1); }

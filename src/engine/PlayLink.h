@@ -21,4 +21,7 @@ public:
     virtual void ActiveHintButton(bool isShow) = 0;
     // The play screen's buttons on or off (the table, when a deal has finished).
     virtual void ActiveUI(bool isActive) = 0;
+
+    // A play screen that does nothing, for a model or table that no play screen has linked yet.
+    static PlayLink& Silent();
 };

@@ -3,13 +3,12 @@
 
 #include "engine/Config.h"
 #include "engine/GameData.h"
+#include "engine/TableSizing.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
 namespace {
 
-// The layout is designed for a screen this many pixels wide.
-constexpr float DESIGN_WIDTH = 800;
 constexpr float PIXELS_PER_UNIT = 100;
 
 // The picture's own size in world units, before any object scale.
@@ -31,24 +30,12 @@ void GameControl::InitGameData() {
         Platform::Log::Error("GameControl: card image, card template and camera must be set by the scene");
         return;
     }
-    const Platform::Vec2 screen = Platform::Runtime::Get().app.ScreenSize();
-    GameData::SCREEN_WIDTH = screen.x;
-    GameData::SCREEN_HEIGHT = screen.y;
     const Platform::Vec2 card = SpriteSize(*m_SpriteCard);
     if (card.x <= 0 || card.y <= 0) {
         Platform::Log::Error("GameControl: the card image has no size; give it a size or a picture");
         return;
     }
-    GameData::CARD_WIDTH = card.x;
-    GameData::CARD_HEIGHT = card.y;
-    GameData::CARD_SCALE = m_PrefabCard->LocalScale().x;
-    GameData::CARD_SCALE = GameData::CARD_SCALE * (GameData::SCREEN_WIDTH * GameData::CARD_WIDTH * PIXELS_PER_UNIT) /
-                           (GameData::CARD_WIDTH * DESIGN_WIDTH * PIXELS_PER_UNIT);
-    GameData::CARD_WIDTH = GameData::CARD_WIDTH * GameData::CARD_SCALE;
-    GameData::CARD_HEIGHT = GameData::CARD_HEIGHT * GameData::CARD_SCALE;
-    GameData::CARD_RATIO = GameData::CARD_HEIGHT / GameData::CARD_PERCENT;
-    GameData::CARDDRAW_RATIO = GameData::CARD_WIDTH / GameData::CARDDRAW_PERCENT;
-    GameData::CARD_PADDING_HEIGHT = GameData::CARD_HEIGHT;
+    SizeTable(Platform::Runtime::Get().app.ScreenSize(), card, m_PrefabCard->LocalScale().x);
     // One world unit spans 100 pixels and the origin lies at the screen centre.
     m_Camera->orthographicSize = GameData::SCREEN_HEIGHT / 200;
     SetUpPositionUI();

@@ -51,18 +51,6 @@ public:
     void NewGame() override {}
 };
 
-class NoPlay final : public PlayLink {
-public:
-    void StartTimeCount() override {}
-    int MoveCount() const override { return 0; }
-    void SetMoveCount(int) override {}
-    void ShowWin() override {}
-    void ShowAutoWin() override {}
-    void ShowLose() override {}
-    void ActiveHintButton(bool) override {}
-    void ActiveUI(bool) override {}
-};
-
 const std::vector<int>& NoCards() {
     static const std::vector<int> none;
     return none;
@@ -121,10 +109,9 @@ TableScreenLink& Table::Screen() const {
 Compute* Table::Model() const { return Compute::GetInstance(); }
 
 PlayLink& Table::Play() const {
-    static NoPlay none;
     const Compute* model = Model();
     PlayLink* play = model ? model->GetPlayLink() : nullptr;
-    return play ? *play : none;
+    return play ? *play : PlayLink::Silent();
 }
 
 void Table::LinkModel() {

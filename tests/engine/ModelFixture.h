@@ -10,18 +10,14 @@
 #include "engine/Compute.h"
 #include "engine/Config.h"
 #include "engine/GameData.h"
+#include "engine/TableSizing.h"
 #include "platform/Runtime.h"
 
 // Card code from a rank 1 (Ace) .. 13 (King) and a suit 0..3 (suits 0, 1 one colour, 2, 3 the other).
 constexpr int Card(int rank, int suit) { return (rank - 1) * 4 + suit; }
 
 inline void UseReferenceLayout() {
-    GameData::SCREEN_WIDTH = 800;
-    GameData::SCREEN_HEIGHT = 1280;
-    GameData::CARD_WIDTH = 1.0f;
-    GameData::CARD_HEIGHT = 1.4f;
-    GameData::CARD_PADDING_HEIGHT = 1.4f;
-    GameData::CARD_RATIO = 1.4f / 3.5f;
+    SizeReferenceTable();
     Config::IsTestWinGame = false;
 }
 

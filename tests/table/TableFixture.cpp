@@ -1,6 +1,8 @@
 // The table's test scene.
 #include "TableFixture.h"
 
+#include "engine/TableSizing.h"
+
 #include <algorithm>
 
 #include "engine/Config.h"
@@ -14,22 +16,10 @@ namespace {
 
 Platform::ImagePtr Picture() { return std::make_shared<Platform::Image>(1, 1, 0xFFFFFFFF); }
 
-// Sizes as the start-up does for an 800 x 1280 screen with a card of 1.0 x 1.4 world units.
-void SizeGameData() {
-    GameData::SCREEN_WIDTH = 800;
-    GameData::SCREEN_HEIGHT = 1280;
-    GameData::CARD_SCALE = 1;
-    GameData::CARD_WIDTH = 1.0f;
-    GameData::CARD_HEIGHT = 1.4f;
-    GameData::CARD_RATIO = GameData::CARD_HEIGHT / GameData::CARD_PERCENT;
-    GameData::CARDDRAW_RATIO = GameData::CARD_WIDTH / GameData::CARDDRAW_PERCENT;
-    GameData::CARD_PADDING_HEIGHT = GameData::CARD_HEIGHT;
-}
-
 }  // namespace
 
 TableFixture::TableFixture() {
-    SizeGameData();
+    SizeReferenceTable();
     GameData::MODEDRAW = GameData::eModeDraw::OneCard;
     Config::IsClickCard = true;
     rt.app.SetScreenSize({800, 1280});
