@@ -143,4 +143,13 @@ void TableFixture::TapCard(int code) {
     Tap(*point);
 }
 
+void TableFixture::ExpectInPlace(int code, int collum, int index) const {
+    const float step = collum < GameData::NUMBER_COLLUM ? GameData::CARD_RATIO * static_cast<float>(index) : 0;
+    EXPECT_EQ(CardOf(code).Collum(), collum) << code;
+    EXPECT_EQ(CardOf(code).Index(), index) << code;
+    EXPECT_FLOAT_EQ(Where(code).x, SlotOf(collum).x) << code;
+    EXPECT_NEAR(Where(code).y, SlotOf(collum).y - step, 1e-5) << code;
+    EXPECT_FLOAT_EQ(Where(code).z, static_cast<float>(-index)) << code;
+}
+
 }  // namespace TableTest

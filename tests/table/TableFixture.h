@@ -86,6 +86,8 @@ protected:
     void TapCard(int code);
 
     Card& CardOf(int code) const { return *table->Cards[code]; }
+    // The card object holds pile `collum` and place `index` and lies exactly there.
+    void ExpectInPlace(int code, int collum, int index) const;
     DrawCard& Stock() const { return *table->GetCardDraw(); }
     Platform::Vec3 Where(int code) const { return CardOf(code).Object().Position(); }
     Platform::Vec2 ScreenOf(Platform::Vec3 world) const;

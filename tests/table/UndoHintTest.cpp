@@ -12,17 +12,7 @@ constexpr int EIGHT = C(8, 0);
 constexpr int SEVEN = C(7, 2);
 constexpr int NINE = C(9, 2);
 
-class UndoHintTest : public TableFixture {
-protected:
-    void ExpectAt(int code, int collum, int index) const {
-        const float step = collum < GameData::NUMBER_COLLUM ? GameData::CARD_RATIO * static_cast<float>(index) : 0;
-        EXPECT_EQ(CardOf(code).Collum(), collum) << code;
-        EXPECT_EQ(CardOf(code).Index(), index) << code;
-        EXPECT_FLOAT_EQ(Where(code).x, SlotOf(collum).x) << code;
-        EXPECT_NEAR(Where(code).y, SlotOf(collum).y - step, 1e-5) << code;
-        EXPECT_FLOAT_EQ(Where(code).z, static_cast<float>(-index)) << code;
-    }
-};
+using UndoHintTest = TableFixture;
 
 TEST_F(UndoHintTest, UndoFliesARunBackToItsPlacesAndTurnsTheUncoveredCardDown) {
     const int run[] = {C(9, 0), C(8, 2), C(7, 1)};
@@ -40,7 +30,7 @@ TEST_F(UndoHintTest, UndoFliesARunBackToItsPlacesAndTurnsTheUncoveredCardDown) {
     table->HandleUndo();
     Run(7 * FRAME);
     for (int i = 0; i < 3; ++i) {
-        ExpectAt(run[i], 6, 4 + i);
+        ExpectInPlace(run[i], 6, 4 + i);
         EXPECT_TRUE(CardOf(run[i]).IsFlip());
     }
     EXPECT_LT(CardOf(C(5, 2)).Object().LocalScale().x, GameData::CARD_SCALE);  // still turning
@@ -61,7 +51,7 @@ TEST_F(UndoHintTest, UndoPutsAFoundationCardBackOnTheFoundationSlot) {
     ASSERT_EQ(CardOf(C(2, 0)).Collum(), 4);
     table->HandleUndo();
     Run(0.2f);
-    ExpectAt(C(2, 0), GameData::NUMBER_COLLUM, 1);
+    ExpectInPlace(C(2, 0), GameData::NUMBER_COLLUM, 1);
     EXPECT_TRUE(CardOf(C(2, 0)).IsFlip());
     EXPECT_EQ(model->Collums[GameData::NUMBER_COLLUM].size(), 2u);
 }
