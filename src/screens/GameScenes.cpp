@@ -54,11 +54,12 @@ TableArt MakeTableArt(const Art::ArtSet& art) {
     return t;
 }
 
-void BuildSound(Platform::World& world, const std::vector<Platform::AudioClipPtr>& clips) {
+AudioController& BuildSound(Platform::World& world, const std::vector<Platform::AudioClipPtr>& clips) {
     auto& o = world.Create("AudioController");
     o.AddComponent<Platform::AudioSource>();
     auto& audio = o.AddComponent<AudioController>();
     for (size_t i = 0; i < audio.Clip.size() && i < clips.size(); ++i) audio.Clip[i] = clips[i];
+    return audio;
 }
 
 void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
@@ -97,11 +98,11 @@ void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
     sizing.m_BackGround = &background;
     world.Create("Compute").AddComponent<Compute>();
 
-    BuildSound(world, sounds.get());
+    AudioController& audio = BuildSound(world, sounds.get());
     world.Create("AdsGameManager").AddComponent<BaseKestrel::AdsGameManager>();
 
     Table& table = Table::Build(world, MakeTableArt(art));
-    table.SetSounds(AudioController::instance);
+    table.SetSounds(&audio);
 
     auto& canvas = world.Create("Canvas");
     canvas.AddComponent<Platform::Canvas>();
