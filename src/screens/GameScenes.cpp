@@ -1,6 +1,9 @@
 #include "screens/GameScenes.h"
 
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <future>
 #include <vector>
 
@@ -112,6 +115,9 @@ void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
     table.SetScreenLink(&play);
 
     world.Create("ClassicStarter").AddComponent<ClassicStarter>();
+#ifdef __GLIBC__
+    malloc_trim(0);  // the art's working buffers are gone: give their memory back
+#endif
 }
 
 }  // namespace
