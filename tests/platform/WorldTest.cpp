@@ -36,6 +36,27 @@ TEST_F(WorldTest, CreationHandlersOfAllComponentsRunBeforeAnyStartAndStartBefore
                                                "b.Start", "a.Update", "b.Update"}));
 }
 
+TEST_F(WorldTest, AFrameRunsUpdatesThenRoutinesThenFrameStepsThenRemovals) {
+    struct Steps : Component {
+        void Start() override {
+            Invoke([] { g_log.push_back("routine"); }, 0);
+        }
+        void Update() override { g_log.push_back("update"); }
+        void OnDestroy() override { g_log.push_back("removed"); }
+    };
+    auto& o = rt.world.Create("o");
+    o.AddComponent<Steps>();
+    int frame = 0;
+    rt.world.AddFrameStep([&](float) {
+        g_log.push_back("step");
+        if (++frame == 2) o.Destroy();
+    });
+    rt.Frame(1 / 60.f);  // wakes, starts and schedules the routine for the next frame
+    g_log.clear();
+    rt.Frame(1 / 60.f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"update", "routine", "step", "removed"}));
+}
+
 TEST_F(WorldTest, InstantiateWakesAtOnceButStartsBeforeTheNextFrame) {
     rt.Frame(1 / 60.f);
     rt.world.Instantiate([](GameObject& o) { o.AddComponent<Probe>("clone"); }, nullptr, "clone");
