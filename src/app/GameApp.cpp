@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,6 +27,24 @@ uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
+// Hands a checked web address to the desktop's browser as one argument (no shell). The browser is
+// started by a grandchild, so that nothing is left to reap.
+bool OpenInBrowser(const std::string& url) {
+    Platform::Log::Info("Application: opening {}", url);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        if (fork() == 0) {
+            execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 nlohmann::json RectJson(const Platform::Rect& r) {
     return {{"x", r.centre.x}, {"y", r.centre.y}, {"w", r.size.x}, {"h", r.size.y}};
 }
@@ -43,16 +62,7 @@ GameApp::GameApp(const Options& options) : m_options(options) {
     auto& app = m_runtime->app;
     app.SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     if (options.offline) app.SetReachability(Platform::Reachability::NotReachable);
-    app.SetUrlOpener([](const std::string& url) {
-        Platform::Log::Info("Application: opening {}", url);
-        // The address is checked (http/https, no quotes or spaces) and passed as one argument.
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        return pid > 0;
-    });
+    app.SetUrlOpener(OpenInBrowser);
 
     Platform::BackendOptions bo;
     bo.headless = options.headless;
