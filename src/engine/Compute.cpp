@@ -59,7 +59,8 @@ void Compute::OnDestroy() {
 
 TableLink& Compute::LinkedTable() const {
     static NoTable none;
-    return m_Table ? *m_Table : none;
+    if (m_Table) return *m_Table;
+    return none;
 }
 
 PlayLink& Compute::LinkedPlay() const {

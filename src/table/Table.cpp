@@ -98,12 +98,14 @@ void Table::SetCardDraw(::DrawCard& draw) {
 
 TableSounds& Table::Sounds() const {
     static NoSounds none;
-    return m_Sounds ? *m_Sounds : none;
+    if (m_Sounds) return *m_Sounds;
+    return none;
 }
 
 TableScreenLink& Table::Screen() const {
     static NoScreen none;
-    return m_Screen ? *m_Screen : none;
+    if (m_Screen) return *m_Screen;
+    return none;
 }
 
 Compute* Table::Model() const { return Compute::GetInstance(); }
