@@ -102,11 +102,18 @@ const SoftwareRenderer::Runs& SoftwareRenderer::OpaqueRuns(const Image& image) {
 
 void SoftwareRenderer::Fill(const DrawItem& item, uint32_t* pixels, int width, int height, int pitch) const {
     const Span s = Cover(item.rect, item.fill, width, height);
-    const uint32_t src = (Byte(item.color.a) << 24) | (Byte(item.color.r) << 16) | (Byte(item.color.g) << 8) |
-                         Byte(item.color.b);
+    const uint32_t a = Byte(item.color.a);
+    if (a == 0) return;
+    // One colour over many pixels: its share of every pixel is worked out once.
+    const uint32_t ia = 255 - a;
+    const uint32_t r = Mul255(Byte(item.color.r), a), g = Mul255(Byte(item.color.g), a), b = Mul255(Byte(item.color.b), a);
     for (int y = s.y0; y < s.y1; ++y) {
         uint32_t* row = pixels + static_cast<size_t>(y) * pitch;
-        for (int x = s.x0; x < s.x1; ++x) row[x] = Over(src, row[x]);
+        for (int x = s.x0; x < s.x1; ++x) {
+            const uint32_t d = row[x];
+            row[x] = 0xFF000000u | (r + Mul255((d >> 16) & 0xFF, ia)) << 16 | (g + Mul255((d >> 8) & 0xFF, ia)) << 8 |
+                     (b + Mul255(d & 0xFF, ia));
+        }
     }
 }
 
