@@ -16,7 +16,6 @@ namespace {
 
 constexpr float TIME_DEAL_DELAY = 0.6f;          // from a reset to the deal animation
 constexpr float TIME_DELAY_SHOW_LOADING = 0.7f;  // the waiting overlay after an interstitial
-constexpr float TIME_TUTORIAL_CHECK = 3.5f;
 constexpr int HINTS_PER_AD_CHECK = 5;
 
 Table& TheTable() { return *Table::GetInstance(); }
