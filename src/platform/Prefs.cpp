@@ -108,6 +108,11 @@ void Prefs::SetAside(const std::string& why) {
                    aside.string());
 }
 
+void Prefs::Changed() {
+    m_dirty = true;
+    m_failed = false;
+}
+
 int Prefs::GetInt(const std::string& key, int fallback) const {
     auto it = m_values.find(key);
     if (it == m_values.end()) return fallback;
@@ -126,24 +131,24 @@ void Prefs::SetInt(const std::string& key, int value) {
     auto it = m_values.find(key);
     if (it != m_values.end() && it->second == Value{value}) return;
     m_values[key] = value;
-    m_dirty = true;
+    Changed();
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
     auto it = m_values.find(key);
     if (it != m_values.end() && it->second == Value{value}) return;
     m_values[key] = value;
-    m_dirty = true;
+    Changed();
 }
 
 void Prefs::DeleteKey(const std::string& key) {
-    if (m_values.erase(key)) m_dirty = true;
+    if (m_values.erase(key)) Changed();
 }
 
 void Prefs::DeleteAll() {
     if (m_values.empty()) return;
     m_values.clear();
-    m_dirty = true;
+    Changed();
 }
 
 bool Prefs::Save() {
@@ -157,9 +162,11 @@ bool Prefs::Save() {
     std::string error;
     if (!WriteAtomically(m_file, doc.dump(2) + "\n", error)) {
         Log::Error("Prefs: {}; the change is kept in memory and saved again at the next change", error);
+        m_failed = true;
         return false;
     }
     m_dirty = false;
+    m_failed = false;
     return true;
 }
 

@@ -32,16 +32,21 @@ public:
     // failed (the error is logged and the change stays pending).
     bool Save();
     bool Dirty() const { return m_dirty; }
+    // Changed and worth a try at the end of the frame: after a failed write the store waits for the
+    // next change (or an explicit Save at pause and quit) instead of failing again every frame.
+    bool SaveDue() const { return m_dirty && !m_failed; }
 
     const std::map<std::string, Value>& All() const { return m_values; }
 
 private:
     void Load();
+    void Changed();
     void SetAside(const std::string& why);
 
     std::filesystem::path m_file;
     std::map<std::string, Value> m_values;
     bool m_dirty = false;
+    bool m_failed = false;
 };
 
 }  // namespace Platform

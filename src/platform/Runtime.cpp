@@ -36,7 +36,7 @@ void Runtime::SetAudio(std::unique_ptr<AudioDevice> device) {
 void Runtime::Frame(float dt) {
     clock.Advance(dt);
     world.Frame(dt);
-    if (prefs.Dirty()) prefs.Save();
+    if (prefs.SaveDue()) prefs.Save();
     input.BeginFrame();
 }
 

@@ -90,7 +90,16 @@ TEST_F(PrefsTest, AnUnwritableFolderKeepsTheChangePending) {
     p.SetInt("A", 1);
     EXPECT_FALSE(p.Save());
     EXPECT_TRUE(p.Dirty());
+    EXPECT_FALSE(p.SaveDue());  // no new try every frame until something changes again
     EXPECT_EQ(p.GetInt("A"), 1);
+    fs::remove(dir / "prefs.json.tmp");
+    p.SetInt("B", 2);
+    EXPECT_TRUE(p.SaveDue());
+    ASSERT_TRUE(p.Save());
+    Prefs again;
+    again.Open(dir);
+    EXPECT_EQ(again.GetInt("A"), 1);  // nothing was lost while the disk refused
+    EXPECT_EQ(again.GetInt("B"), 2);
 }
 
 }  // namespace
