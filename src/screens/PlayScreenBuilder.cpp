@@ -79,20 +79,20 @@ void BuildPlayScreen(Platform::GameObject& canvas, const Art::ArtSet& art, PlayG
     // Bottom bar: Settings, New game, Hint, Undo/Auto.
     const float barY = bottom + l.Px(BOTTOM_BAR) / 2;
     Ui::Picture(root, "bottomBar", {0, barY}, {screen.x, l.Px(BOTTOM_BAR)}, nullptr, BAR_COLOUR);
-    struct Spec {
+    struct BarButton {
         const char* name;
         Art::Icon icon;
         const char* caption;
     };
-    const Spec specs[] = {{"settings", Art::Icon::Settings, "Settings"},
+    const BarButton bar[] = {{"settings", Art::Icon::Settings, "Settings"},
                           {"newgame", Art::Icon::NewGame, "New game"},
                           {"hint", Art::Icon::Hint, "Hint"},
                           {"undo", Art::Icon::Undo, "Undo"}};
     const float slot = screen.x / 4;
     Ui::ButtonParts parts[4];
     for (int i = 0; i < 4; ++i)
-        parts[i] = Ui::Button(root, specs[i].name, {left + slot * (i + 0.5f), barY}, {slot - l.Px(16), l.Px(112)},
-                              nullptr, IconOf(art, specs[i].icon), specs[i].caption, l.Font(24));
+        parts[i] = Ui::Button(root, bar[i].name, {left + slot * (i + 0.5f), barY}, {slot - l.Px(16), l.Px(112)},
+                              nullptr, IconOf(art, bar[i].icon), bar[i].caption, l.Font(24));
     parts[0].button->AddListener([&play] { play.OnSettingClick(); });
     parts[1].button->AddListener([&play] { play.NewGame(); });
     parts[2].button->AddListener([&play] { play.Hint(); });

@@ -12,27 +12,27 @@ Tween& TweenLibrary::Add(Platform::GameObject* target, const Tween::Property* pr
 }
 
 void TweenLibrary::Step() {
-    const Walk walk(*this);
     const double now = m_clock.Now();
-    // Completions and update actions may start tweens (appended past `count`: they begin at the next
-    // step, so a chain link never gains a frame) or cancel, reset or finish any tween (only marked
-    // while we walk). Neither the list's order nor a tween moves under this index loop.
-    const size_t count = m_tweens.size();
-    for (size_t i = 0; i < count; ++i) {
-        Tween& tween = *m_tweens[i];
-        if (!tween.m_alive) continue;
-        if (TargetDestroyed(tween)) {
-            tween.m_alive = false;
-            continue;
-        }
-        // An update action may have cancelled or finished this very tween.
+    // An update action may have cancelled or finished this very tween.
+    WalkRunning([now](Tween& tween) {
         if (tween.Advance(now) && tween.m_alive) Complete(tween);
-    }
+    });
 }
 
 void TweenLibrary::FinishAll() {
+    WalkRunning([](Tween& tween) {
+        tween.ApplyEnd();
+        if (tween.m_alive) Complete(tween);
+    });
+}
+
+template <class F>
+void TweenLibrary::WalkRunning(F&& step) {
     const Walk walk(*this);
-    // Only the tweens running now: those started by the completions below are left to run normally.
+    // Completions and update actions may start tweens (appended past `count`: they begin at the next
+    // step, so a chain link never gains a frame, and FinishAll leaves them running) or cancel, reset or
+    // finish any tween (only marked while we walk). Neither the list's order nor a tween moves under
+    // this index loop.
     const size_t count = m_tweens.size();
     for (size_t i = 0; i < count; ++i) {
         Tween& tween = *m_tweens[i];
@@ -41,8 +41,7 @@ void TweenLibrary::FinishAll() {
             tween.m_alive = false;
             continue;
         }
-        tween.ApplyEnd();
-        if (tween.m_alive) Complete(tween);
+        step(tween);
     }
 }
 

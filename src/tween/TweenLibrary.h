@@ -52,6 +52,9 @@ private:
         TweenLibrary& m_library;
     };
 
+    // Calls `step` on every live tween that was running when the walk began.
+    template <class F>
+    void WalkRunning(F&& step);
     static void Complete(Tween& tween);
     static bool TargetDestroyed(const Tween& tween);
     void RemoveDropped();
