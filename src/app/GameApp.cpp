@@ -11,7 +11,6 @@
 #include "app/ScriptDriver.h"
 #include "app/StartupClock.h"
 #include "platform/Log.h"
-#include "platform/Panel.h"
 #include "platform/UiButton.h"
 #include "platform/sdl/SdlBackend.h"
 #include "screens/GameScenes.h"

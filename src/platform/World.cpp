@@ -142,9 +142,7 @@ void World::DispatchTouches() {
     if (in.TouchPressedThisFrame()) {
         m_touchTarget = nullptr;
         m_pressedButton = nullptr;
-        m_touchOnUi = false;
         if (UiElement* hit = PickUi(*this, at)) {
-            m_touchOnUi = true;
             if (UiButton* b = OwningButton(hit); b && b->Pressable()) {
                 m_pressedButton = b;
                 b->m_held = true;

@@ -101,7 +101,6 @@ private:
     std::vector<std::function<void(World&)>> m_scenes;
     GameObject* m_touchTarget = nullptr;   // the object that got the press of the current touch
     UiButton* m_pressedButton = nullptr;   // the button that got it
-    bool m_touchOnUi = false;
     Camera* m_mainCamera = nullptr;
     int m_currentScene = -1;
     int m_pendingScene = -1;
