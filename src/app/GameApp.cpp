@@ -133,6 +133,7 @@ bool GameApp::DrawIfChanged() {
         m_drawnOnce = true;
         m_startupMs = MillisecondsSinceProcessStart();
         Platform::Log::Info("Game: first frame drawn {:.1f} ms after the process started", m_startupMs);
+        m_backend->OpenAudio(*m_runtime);  // nothing sounds before the deal starts, 0.6 s later
     }
     return true;
 }

@@ -26,6 +26,9 @@ public:
     virtual void PumpEvents(Runtime& runtime) = 0;
     // Draws the list and shows it.
     virtual void Draw(const DrawList& list) = 0;
+    // Starts sound: installs the backend's audio device into the runtime (silent when there is none).
+    // Apart from the rest, so that the game can show its first frame before the mixer loads.
+    virtual void OpenAudio(Runtime& runtime) = 0;
     // Writes the last drawn frame as a PNG. Returns false with a message on failure.
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
 };

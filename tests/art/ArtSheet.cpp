@@ -1,9 +1,8 @@
 #include "ArtSheet.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
+
+#include "platform/sdl/SdlPng.h"
 
 namespace ArtTests {
 
@@ -124,13 +123,8 @@ Platform::Image Zoom(const Platform::Image& image, int x0, int y0, int w, int h,
 }
 
 bool SavePng(const Platform::Image& image, const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.Pixels()), image.Width(),
-                                                              image.Height(), 32, image.Width() * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return false;
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return ok;
+    std::string error;
+    return Platform::Sdl::SavePng(image, path, error);
 }
 
 }  // namespace ArtTests

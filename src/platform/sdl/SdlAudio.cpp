@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/sdl/SdlMixer.h"
 
 #include <algorithm>
 
@@ -16,34 +16,40 @@ int Volume128(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
+    std::string why;
+    const SdlMixer* mix = SdlMixer::Load(why);
+    if (!mix) {
+        Log::Warn("Audio: {}; the game runs silent", why);
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warn("Audio: no audio device ({}); the game runs silent", SDL_GetError());
         return nullptr;
     }
     // Mono 16-bit at the clips' own rate, so clips play without conversion.
-    if (Mix_OpenAudio(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, 1, 512) != 0) {
-        Log::Warn("Audio: cannot open the mixer ({}); the game runs silent", Mix_GetError());
+    if (mix->OpenAudio(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, 1, 512) != 0) {
+        Log::Warn("Audio: cannot open the mixer ({}); the game runs silent", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(VOICES + ONE_SHOTS);
-    Mix_ReserveChannels(VOICES);
-    return std::unique_ptr<SdlAudio>(new SdlAudio());
+    mix->AllocateChannels(VOICES + ONE_SHOTS);
+    mix->ReserveChannels(VOICES);
+    return std::unique_ptr<SdlAudio>(new SdlAudio(*mix));
 }
 
 SdlAudio::~SdlAudio() {
-    Mix_HaltChannel(-1);
-    for (auto& [key, cached] : m_chunks) Mix_FreeChunk(cached.chunk);
-    Mix_CloseAudio();
+    m_mix.HaltChannel(-1);
+    for (auto& [key, cached] : m_chunks) m_mix.FreeChunk(cached.chunk);
+    m_mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudio::ChunkFor(const AudioClipPtr& clip) {
     if (auto it = m_chunks.find(clip.get()); it != m_chunks.end()) return it->second.chunk;
     auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
+    Mix_Chunk* chunk = m_mix.QuickLoadRaw(bytes, static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
     if (!chunk) {
-        Log::Warn("Audio: cannot load the clip \"{}\": {}", clip->name, Mix_GetError());
+        Log::Warn("Audio: cannot load the clip \"{}\": {}", clip->name, SDL_GetError());
         return nullptr;
     }
     m_chunks.emplace(clip.get(), Cached{clip, chunk});
@@ -56,8 +62,8 @@ void SdlAudio::Play(int voice, const AudioClipPtr& clip, bool loop, float volume
     if (voice < 0 || voice >= VOICES || !clip || clip->samples.empty()) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
-    Mix_GroupChannel(voice, voice);
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) >= 0) Mix_Volume(voice, Volume128(volume));
+    m_mix.GroupChannel(voice, voice);
+    if (m_mix.PlayChannelTimed(voice, chunk, loop ? -1 : 0, -1) >= 0) m_mix.Volume(voice, Volume128(volume));
 }
 
 void SdlAudio::PlayOneShot(int voice, const AudioClipPtr& clip, float volume) {
@@ -66,25 +72,25 @@ void SdlAudio::PlayOneShot(int voice, const AudioClipPtr& clip, float volume) {
     if (!chunk) return;
     int channel = -1;
     for (int c = VOICES; c < VOICES + ONE_SHOTS; ++c)
-        if (!Mix_Playing(c)) {
+        if (!m_mix.Playing(c)) {
             channel = c;
             break;
         }
     if (channel < 0) channel = VOICES + m_nextShot++ % ONE_SHOTS;  // all busy: one gives way
-    Mix_HaltChannel(channel);
-    Mix_GroupChannel(channel, voice);
-    if (Mix_PlayChannel(channel, chunk, 0) >= 0) Mix_Volume(channel, Volume128(volume));
+    m_mix.HaltChannel(channel);
+    m_mix.GroupChannel(channel, voice);
+    if (m_mix.PlayChannelTimed(channel, chunk, 0, -1) >= 0) m_mix.Volume(channel, Volume128(volume));
 }
 
 void SdlAudio::Stop(int voice) {
-    if (voice >= 0 && voice < VOICES) Mix_HaltGroup(voice);
+    if (voice >= 0 && voice < VOICES) m_mix.HaltGroup(voice);
 }
 
-bool SdlAudio::IsPlaying(int voice) const { return voice >= 0 && voice < VOICES && Mix_GroupNewer(voice) != -1; }
+bool SdlAudio::IsPlaying(int voice) const { return voice >= 0 && voice < VOICES && m_mix.GroupNewer(voice) != -1; }
 
 void SdlAudio::SetMasterVolume(float volume) {
     m_master = std::clamp(volume, 0.0f, 1.0f);
-    Mix_MasterVolume(Volume128(m_master));
+    m_mix.MasterVolume(Volume128(m_master));
 }
 
 }  // namespace Platform::Sdl

@@ -9,10 +9,15 @@
 struct Mix_Chunk;
 
 namespace Platform::Sdl {
+struct SdlMixer;
+}
+
+namespace Platform::Sdl {
 
 class SdlAudio : public AudioDevice {
 public:
-    // Returns null (and logs why) when no audio device can be opened; the game then runs silent.
+    // Returns null (and logs why) when SDL_mixer or an audio device cannot be opened; the game then
+    // runs silent.
     static std::unique_ptr<SdlAudio> Open();
     ~SdlAudio() override;
 
@@ -24,7 +29,7 @@ public:
     float MasterVolume() const override { return m_master; }
 
 private:
-    SdlAudio() = default;
+    explicit SdlAudio(const SdlMixer& mix) : m_mix(mix) {}
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
 
     struct Cached {
@@ -32,6 +37,7 @@ private:
         Mix_Chunk* chunk;
     };
     std::map<const AudioClip*, Cached> m_chunks;
+    const SdlMixer& m_mix;
     float m_master = 1;
     int m_nextShot = 0;
 };

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "platform/Runtime.h"
 #include "platform/SoftwareRenderer.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlText.h"
 
 namespace Platform::Sdl {
@@ -65,6 +65,9 @@ public:
             SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         }
         runtime.SetText(std::make_unique<SdlText>());
+    }
+
+    void OpenAudio(Runtime& runtime) override {
         if (auto audio = SdlAudio::Open()) runtime.SetAudio(std::move(audio));
     }
 
@@ -146,8 +149,7 @@ public:
             }
             shot = owned;
         }
-        const bool ok = IMG_SavePNG(shot, file.c_str()) == 0;
-        if (!ok) error = std::string("cannot write ") + file.string() + ": " + IMG_GetError();
+        const bool ok = SavePng(shot, file, error);
         if (owned) SDL_FreeSurface(owned);
         return ok;
     }

@@ -12,8 +12,8 @@ class Runtime;
 
 namespace Platform::Sdl {
 
-// Opens SDL, installs its audio device and text rasterizer into `runtime`. Throws std::runtime_error
-// with a clear message when SDL cannot start.
+// Opens SDL and installs its text rasterizer into `runtime` (sound comes with Backend::OpenAudio).
+// Throws std::runtime_error with a clear message when SDL cannot start.
 std::unique_ptr<Backend> CreateBackend(const BackendOptions& options, Runtime& runtime);
 
 }  // namespace Platform::Sdl
