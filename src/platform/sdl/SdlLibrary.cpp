@@ -13,10 +13,6 @@ SdlLibrary::SdlLibrary(const char* what, std::initializer_list<const char*> file
     m_error = m_what + " is not installed (" + m_error + ")";
 }
 
-SdlLibrary::~SdlLibrary() {
-    if (m_handle) SDL_UnloadObject(m_handle);
-}
-
 void* SdlLibrary::Symbol(const char* name) {
     if (!m_handle) return nullptr;
     void* fn = SDL_LoadFunction(m_handle, name);

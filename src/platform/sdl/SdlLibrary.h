@@ -11,8 +11,9 @@ namespace Platform::Sdl {
 class SdlLibrary {
 public:
     // Tries each file name in turn (the name differs between desktop Linux and Android).
+    // The library stays loaded for the rest of the run: unloading a library that keeps allocations in
+    // its globals would leak them.
     SdlLibrary(const char* what, std::initializer_list<const char*> files);
-    ~SdlLibrary();
     SdlLibrary(const SdlLibrary&) = delete;
     SdlLibrary& operator=(const SdlLibrary&) = delete;
 
