@@ -44,7 +44,9 @@ void BusyFrames(benchmark::State& state) {
     auto start = [&] {
         for (int i = 0; i < 200; ++i) s.app.StepFrame();  // let a new deal settle
         AUTO ? s.AutoFinish() : s.Win();
-        for (int i = 0; i < 10; ++i) s.app.StepFrame();  // into the thick of it
+        // Into the thick of it: the flights of the finish, or the celebration after the pause that
+        // follows a win.
+        for (int i = 0; i < (AUTO ? 10 : 100); ++i) s.app.StepFrame();
     };
     start();
     int frames = 0;
@@ -56,7 +58,7 @@ void BusyFrames(benchmark::State& state) {
         if (++frames % 30 == 0) {
             state.PauseTiming();
             if (DRAW) s.app.StepFrame();  // the picture moves on between measured draws
-            if (!s.Celebrating()) start();
+            if (AUTO || !s.Celebrating()) start();
             state.ResumeTiming();
         }
     }

@@ -17,6 +17,7 @@ namespace {
 constexpr float TIME_DEAL_DELAY = 0.6f;          // from a reset to the deal animation
 constexpr float TIME_DELAY_SHOW_LOADING = 0.7f;  // the waiting overlay after an interstitial
 constexpr int HINTS_PER_AD_CHECK = 5;
+constexpr float WIN_PAUSE_SECONDS = 1.5f;      // longer than the automatic finish's flights
 
 Table& TheTable() { return *Table::GetInstance(); }
 
@@ -246,11 +247,14 @@ void PlayGameController::ShowWin() {
     StopTimeCount();
     Sound(&AudioController::PlayWinGame);
     ActiveUI(false);
-    // There is no result popup in this scene yet: the win closes straight into the celebration, as the
-    // popup's Next does in the classic game.
-    Table& table = TheTable();
-    table.ShowAnimationWIn();
-    table.EnablekAllCard();
+    // There is no result popup in this scene yet: after a pause in which the last cards land and the
+    // win sound plays, the win goes into the celebration, as the popup's Next does in the classic game.
+    // A new deal cancels the pause with every other tween.
+    Tweening::Tweener::DelayedCall(WIN_PAUSE_SECONDS, [] {
+        Table& table = TheTable();
+        table.ShowAnimationWIn();
+        table.EnablekAllCard();
+    });
 }
 
 void PlayGameController::ShowLose() {

@@ -2,10 +2,12 @@
 // table against the model after every step; a forced win runs through the celebration into a new deal.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <set>
 
 #include "GameSession.h"
+#include "GreedyPlayer.h"
 
 using nlohmann::json;
 using TestGame::GameSession;
@@ -184,10 +186,14 @@ TEST(GameFlowTest, ForcedWinCelebratesAndDealsANewGame) {
     const int waste = top["waste"].back();
     // Any completed move wins now: the newest waste card onto wherever it fits, else back (no move).
     s = game.Do("tapcard " + std::to_string(waste) + "\nwait 0.5");
+    const int movesBefore = top["game"]["moves"];
     for (int code : Touchable(top)) {
-        if (s["game"]["celebrating"] == true) break;
+        if (s["game"]["moves"] != movesBefore) break;  // a completed move: won
         s = game.Do("tapcard " + std::to_string(code) + "\nwait 0.5");
     }
+    ASSERT_NE(s["game"]["moves"], movesBefore);
+    EXPECT_FALSE(s["game"]["celebrating"].get<bool>());
+    s = game.Do("wait 1.5");  // the cards land, then the celebration
     ASSERT_TRUE(s["game"]["celebrating"].get<bool>());
     EXPECT_TRUE(s["controls"]["newgame"]["enabled"].get<bool>());
     s = game.Do("wait 4");
@@ -199,6 +205,42 @@ TEST(GameFlowTest, ForcedWinCelebratesAndDealsANewGame) {
     for (int c = 0; c < 7; ++c) EXPECT_EQ(s["columns"][c].size(), static_cast<size_t>(c + 1));
     EXPECT_EQ(s["stock"].size(), 24u);
     CheckTable(s);
+}
+
+TEST(GameFlowTest, AWellPlayedDealIsOfferedTheFinishWhichWinsAndDealsAgain) {
+    // Not every deal can be won; one of the first few seeded deals is won by simple good play.
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        GameSession game(TestGame::HeadlessOptions(seed, "greedy"));
+        json s = TestGame::GreedyPlayer(game).PlayUntilFinishOrStuck(400);
+        if (!Visible(s, "autowin")) continue;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        for (auto& column : s["columns"])
+            for (auto& c : column) EXPECT_TRUE(c["up"].get<bool>()) << "the finish is offered once every card is up";
+        EXPECT_FALSE(s["controls"]["undo"]["enabled"].get<bool>());
+        // Every card flies to the foundation of its suit (the model only empties its columns: the
+        // next deal starts afresh).
+        std::map<int, int> foundationOfSuit;
+        for (int f = 0; f < 4; ++f)
+            if (!s["foundations"][f].empty()) foundationOfSuit[s["foundations"][f][0].get<int>() % 4] = f;
+        s = game.Do("click autowin.run\nwait 1.2");
+        for (auto& card : s["cards"]) {
+            const int suit = card["code"].get<int>() % 4;
+            if (!foundationOfSuit.count(suit)) continue;
+            const auto& slot = s["slots"][FOUNDATION + foundationOfSuit[suit]];
+            EXPECT_NEAR(card["x"].get<float>(), slot["x"].get<float>(), 0.5) << "card " << card["code"];
+            EXPECT_NEAR(card["y"].get<float>(), slot["y"].get<float>(), 0.5) << "card " << card["code"];
+            EXPECT_TRUE(card["up"].get<bool>());
+        }
+        s = game.Do("wait 0.5");
+        EXPECT_TRUE(s["game"]["celebrating"].get<bool>());
+        s = game.Do("wait 8");
+        s = game.Settle();
+        EXPECT_FALSE(s["game"]["celebrating"].get<bool>());
+        EXPECT_EQ(s["stock"].size(), 24u);
+        CheckTable(s);
+        return;
+    }
+    FAIL() << "no deal among the first eight reached the automatic finish";
 }
 
 }  // namespace

@@ -82,7 +82,10 @@ TEST_F(PlayGameControllerTest, DismissedAutoFinishTurnsUndoIntoAutoWhichFinishes
     EXPECT_TRUE(play->isAuto);
     EXPECT_EQ(play->UndoText->text, "Auto");
     play->Undo();
-    EXPECT_TRUE(table->isShowAnimation);  // the win goes straight into the celebration
+    Run(1.2f);
+    EXPECT_FALSE(table->isShowAnimation);  // the cards land first
+    Run(0.5f);
+    EXPECT_TRUE(table->isShowAnimation);
     EXPECT_TRUE(play->m_NewGame->interactable);
 }
 
@@ -114,11 +117,11 @@ TEST_F(PlayGameControllerTest, ANewGameBringsEveryCounterAndLabelBackToTheStart)
 
 TEST_F(PlayGameControllerTest, SpaceWinsOnlyWithDeveloperKeys) {
     rt.input.Key("space");
-    Run(0.1f);
+    Run(2);
     EXPECT_FALSE(table->isShowAnimation);
     play->devKeys = true;
     rt.input.Key("space");
-    Run(0.1f);
+    Run(2);
     EXPECT_TRUE(table->isShowAnimation);
 }
 
