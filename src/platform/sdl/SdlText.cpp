@@ -17,16 +17,22 @@ SdlText::SdlText() {
                                  " (install fonts-dejavu-core)");
 }
 
-SdlText::~SdlText() { m_fonts.clear(); }
+SdlText::~SdlText() { m_faces.clear(); }
 
 void* SdlText::FontFor(int pixelHeight, bool bold) {
-    const auto key = std::make_pair(pixelHeight, bold);
-    if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second.get();
-    TTF_Font* font = TTF_OpenFont(bold ? GAME_FONT_BOLD : GAME_FONT, pixelHeight);
-    if (!font) return nullptr;
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    m_fonts.emplace(key, std::unique_ptr<void, FontDeleter>(font));
-    return font;
+    Face& face = m_faces[bold];
+    if (!face.font) {
+        TTF_Font* font = TTF_OpenFont(bold ? GAME_FONT_BOLD : GAME_FONT, pixelHeight);
+        if (!font) return nullptr;
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        face.font.reset(font);
+        face.size = pixelHeight;
+    }
+    if (face.size != pixelHeight) {
+        if (TTF_SetFontSize(static_cast<TTF_Font*>(face.font.get()), pixelHeight) != 0) return nullptr;
+        face.size = pixelHeight;
+    }
+    return face.font.get();
 }
 
 ImagePtr SdlText::Render(std::string_view utf8, int pixelHeight, bool bold) {

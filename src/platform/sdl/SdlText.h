@@ -3,7 +3,6 @@
 
 #include <map>
 #include <memory>
-#include <utility>
 
 #include "platform/TextRasterizer.h"
 
@@ -22,9 +21,15 @@ private:
     struct FontDeleter {
         void operator()(void* font) const;
     };
+    // The face of `bold`, set to `pixelHeight`. One open font per face: opening the file again for each
+    // size costs about a millisecond, changing the size of an open one almost nothing.
     void* FontFor(int pixelHeight, bool bold);
 
-    std::map<std::pair<int, bool>, std::unique_ptr<void, FontDeleter>> m_fonts;
+    struct Face {
+        std::unique_ptr<void, FontDeleter> font;
+        int size = 0;
+    };
+    std::map<bool, Face> m_faces;
 };
 
 }  // namespace Platform::Sdl
