@@ -51,6 +51,7 @@ TableArt MakeTableArt(const Art::ArtSet& art) {
     for (int code = 0; code < GameData::NUMBER_CARD; ++code) t.faces[code] = art.cards.faces[code];
     t.backs = art.cards.backs;
     t.slot = art.cards.slot;
+    t.foundationSlot = art.cards.foundationSlot;
     t.hintGlow = art.cards.hintGlow;
     t.stockGlow = art.cards.hintGlow;
     t.emptyStock = art.cards.emptyStock;

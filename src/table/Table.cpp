@@ -163,12 +163,13 @@ void Table::InitPositionInTable() {
 
 void Table::CloneBG() {
     Platform::World& world = gameObject().world();
-    const auto build = [this](GameObject& o) {
-        auto& renderer = o.AddComponent<Platform::SpriteRenderer>();
-        renderer.sprite = m_Art.slot;
-        renderer.size = Card::SIZE;
-    };
     for (int i = 0; i < TOTAL; ++i) {
+        const bool foundation = i >= COLUMNS && m_Art.foundationSlot;
+        const auto build = [this, foundation](GameObject& o) {
+            auto& renderer = o.AddComponent<Platform::SpriteRenderer>();
+            renderer.sprite = foundation ? m_Art.foundationSlot : m_Art.slot;
+            renderer.size = Card::SIZE;
+        };
         GameObject& slot = world.Instantiate(build, &gameObject(), "Slot" + std::to_string(i));
         slot.SetLocalScale({GameData::CARD_SCALE, GameData::CARD_SCALE, 1});
         slot.SetPosition({Slot(i).x, Slot(i).y, SLOT_DEPTH});
