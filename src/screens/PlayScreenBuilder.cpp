@@ -4,57 +4,21 @@
 
 #include "platform/Runtime.h"
 #include "screens/PlayGameController.h"
-#include "screens/UiBuilder.h"
+#include "ui/Layout.h"
 
 namespace Screens {
 
-namespace {
-
-using Platform::Color;
 using Platform::Vec2;
+using namespace Ui;
 
-// Layout in pixels of an 800-pixel-wide design screen, scaled to the real width.
+// Bar heights in design pixels.
 constexpr float TOP_BAR = 60;
 constexpr float BOTTOM_BAR = 128;
 
-constexpr Color BAR_COLOUR = Color::Hex(0x0B2A1A, 0.72f);
-constexpr Color DIM_COLOUR = Color::Hex(0x000000, 0.55f);
-constexpr Color INK = Color::Hex(0x233042);
-constexpr Color TITLE_INK = Color::Hex(0xFFFFFF);
-
-struct Layout {
-    float u;       // pixels per design pixel
-    Vec2 screen;   // pixels
-    float Px(float design) const { return design * u; }
-    int Font(float design) const { return std::max(8, static_cast<int>(design * u + 0.5f)); }
-};
-
-const Platform::ImagePtr& IconOf(const Art::ArtSet& art, Art::Icon icon) {
-    return art.icons[static_cast<size_t>(icon)];
-}
-const Platform::ImagePtr& ButtonOf(const Art::ArtSet& art, Art::ButtonStyle style) {
-    return art.buttons[static_cast<size_t>(style)];
-}
-
-// A dimmed full-screen backdrop with a popup panel, a title and a message; returns the panel's body.
-Platform::GameObject& Popup(Platform::GameObject& parent, const std::string& name, const Layout& l,
-                            const Art::ArtSet& art, const std::string& title, const std::string& message) {
-    auto& panel = Ui::Group(parent, name);
-    auto& root = panel.gameObject();
-    Ui::Picture(root, "dim", {}, l.screen, nullptr, DIM_COLOUR);
-    const Vec2 size{l.Px(680), l.Px(560)};
-    auto& body = Ui::Picture(root, "body", {0, 0}, size, art.popup).gameObject();
-    Ui::Label(body, "title", {0, size.y / 2 - l.Px(48)}, {size.x, l.Px(60)}, title, l.Font(40), TITLE_INK, true);
-    Ui::Label(body, "message", {0, l.Px(40)}, {size.x - l.Px(60), l.Px(44)}, message, l.Font(28), INK);
-    root.SetActive(false);
-    return body;
-}
-
-}  // namespace
 
 void BuildPlayScreen(Platform::GameObject& canvas, const Art::ArtSet& art, PlayGameController& play) {
     const Vec2 screen = Platform::Runtime::Get().app.ScreenSize();
-    const Layout l{screen.x / 800.0f, screen};
+    const Layout l(screen);
     const float top = screen.y / 2, bottom = -screen.y / 2, left = -screen.x / 2;
 
     auto& panel = Ui::Group(canvas, "play");
@@ -104,7 +68,8 @@ void BuildPlayScreen(Platform::GameObject& canvas, const Art::ArtSet& art, PlayG
 
     // The offer of the automatic finish.
     const Vec2 wide{l.Px(260), l.Px(92)};
-    auto& autoWin = Popup(root, "autowin", l, art, "Auto Complete", "All cards are face up. Finish now?");
+    auto& autoWin = Popup(root, "autowin", l, art, "Auto Complete");
+    Label(autoWin, "message", {0, l.Px(40)}, l.Px(620, 44), "All cards are face up. Finish now?", l.Font(28), INK);
     auto run = Ui::Button(autoWin, "autowin.run", {l.Px(150), -l.Px(140)}, wide,
                           ButtonOf(art, Art::ButtonStyle::Green), nullptr, "Auto", l.Font(34));
     run.button->AddListener([&play] { play.RunAutoWin(); });
@@ -114,7 +79,8 @@ void BuildPlayScreen(Platform::GameObject& canvas, const Art::ArtSet& art, PlayG
     play.AutoWinPopUp = autoWin.Parent();
 
     // The dead end.
-    auto& lose = Popup(root, "lose", l, art, "No More Moves", "There are no moves left.");
+    auto& lose = Popup(root, "lose", l, art, "No More Moves");
+    Label(lose, "message", {0, l.Px(40)}, l.Px(620, 44), "There are no moves left.", l.Font(28), INK);
     auto again = Ui::Button(lose, "lose.newgame", {0, -l.Px(140)}, wide, ButtonOf(art, Art::ButtonStyle::Orange),
                             nullptr, "New game", l.Font(34));
     again.button->AddListener([&play] { play.RunLose(); });

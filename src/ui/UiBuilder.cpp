@@ -1,11 +1,11 @@
-#include "screens/UiBuilder.h"
+#include "ui/UiBuilder.h"
 
 #include <algorithm>
 
 #include "platform/Component.h"
 #include "platform/World.h"
 
-namespace Screens::Ui {
+namespace Ui {
 
 namespace {
 
@@ -91,4 +91,4 @@ ButtonParts Button(Platform::GameObject& parent, const std::string& controlName,
     return {&button, &bg, label};
 }
 
-}  // namespace Screens::Ui
+}  // namespace Ui

@@ -1,5 +1,5 @@
-// Small builders for the screens' UI objects, so that the scene code reads as a layout: panels,
-// pictures, labels and buttons at pixel positions (origin at the parent's centre, y up).
+// Small builders for the UI objects of screens and overlays, so that the scene code reads as a layout:
+// panels, pictures, labels and buttons at pixel positions (origin at the parent's centre, y up).
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
 
-namespace Screens::Ui {
+namespace Ui {
 
 Platform::GameObject& Object(Platform::GameObject& parent, const std::string& name, Platform::Vec2 at);
 
@@ -37,4 +37,4 @@ ButtonParts Button(Platform::GameObject& parent, const std::string& controlName,
                    Platform::Vec2 size, Platform::ImagePtr background, Platform::ImagePtr icon,
                    const std::string& caption, int fontSize);
 
-}  // namespace Screens::Ui
+}  // namespace Ui

@@ -1,0 +1,5 @@
+// STUB: to be implemented
+#include "screens/LevelController.h"
+
+void LevelController::InitData(MapDataPtr, int) {}
+void LevelController::OnThisLevelClick() {}

@@ -1,0 +1,43 @@
+// The result popup of a won game: the best times in the classic game, the level and its stars in
+// arcade mode.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Panel.h"
+#include "platform/UiButton.h"
+#include "platform/UiText.h"
+
+class PopupController : public Platform::Component {
+public:
+    static inline PopupController* instance = nullptr;
+    static constexpr Platform::Vec3 SHOWN_AT{0, 156, 0};
+
+    Platform::Panel* Alpha = nullptr;
+    Platform::GameObject* Panel = nullptr;
+    Platform::GameObject* Stars = nullptr;
+    std::array<Platform::GameObject*, 3> Star{};
+    Platform::GameObject* TopScore = nullptr;
+    std::array<Platform::UiText*, 3> Top{};
+    Platform::UiText* YourScore = nullptr;
+    Platform::UiText* Level = nullptr;
+    Platform::UiButton* Retry = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void ShowPopup(int time);
+    void ShowPopUpModeArcade(int time);
+    void ShowPopUpModeClassis(int time, const std::vector<int>& topscore);
+    void HidePopup();
+    void OnButtonRetryClick();
+    void OnButtonNextClick();
+
+    // "result" and the popup's texts in the script driver's state line.
+    void AddState(nlohmann::json& state) const;
+};
