@@ -50,7 +50,7 @@ nlohmann::json RectJson(const Platform::Rect& r) {
 
 }  // namespace
 
-GameApp::GameApp(const Options& options) : m_options(options) {
+GameApp::GameApp(const Options& options, const Screens::GameSettings& settings) : m_options(options) {
     Platform::Log::Init(options.dataDir / "log.txt", !options.quiet);
     Platform::RuntimeOptions ro;
     ro.dataDir = options.dataDir;
@@ -59,9 +59,11 @@ GameApp::GameApp(const Options& options) : m_options(options) {
     Platform::Log::Info("Game: solitaire {} starting, random seed {} (replay with --seed {})", GAME_VERSION, ro.seed,
                         ro.seed);
     auto& app = m_runtime->app;
+    app.SetIdentifier(settings.appIdentifier);
     app.SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     if (options.offline) app.SetReachability(Platform::Reachability::NotReachable);
-    app.SetUrlOpener(OpenInBrowser);
+    // Headless, an address is only recorded (Application remembers every one asked for).
+    if (!options.headless) app.SetUrlOpener(OpenInBrowser);
 
     Platform::BackendOptions bo;
     bo.headless = options.headless;
@@ -71,6 +73,7 @@ GameApp::GameApp(const Options& options) : m_options(options) {
     Screens::LaunchOptions lo;
     lo.devKeys = options.devKeys;
     lo.testWin = options.testWin;
+    lo.settings = settings;
     Screens::RegisterScenes(m_runtime->world, lo);
     m_runtime->world.LoadSceneAsync(Screens::FIRST_SCENE);
 }
@@ -198,6 +201,7 @@ nlohmann::json GameApp::State() {
         controls[b->controlName] = c;
     }
     s["controls"] = controls;
+    s["opened"] = rt.app.Opened();
     Screens::AddState(s);
     return s;
 }

@@ -8,12 +8,13 @@
 #include "app/ScriptHost.h"
 #include "platform/Backend.h"
 #include "platform/Runtime.h"
+#include "screens/GameSettings.h"
 
 namespace App {
 
 class GameApp : public ScriptHost {
 public:
-    explicit GameApp(const Options& options);
+    explicit GameApp(const Options& options, const Screens::GameSettings& settings = {});
     ~GameApp() override;
 
     // Runs until the player quits or the script ends; returns the exit status.

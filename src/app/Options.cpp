@@ -44,6 +44,7 @@ std::string HelpText() {
            "  --offline           report no internet connection\n"
            "  --headless          no window, no sound device, virtual clock; needs --script\n"
            "  --script FILE       run the commands in FILE ('-' reads standard input)\n"
+           "  --config FILE       run with the settings in FILE instead of the built-in ones\n"
            "  --dev-keys          developer keys: Space wins the game, C shows the dead-end popup\n"
            "  --test-win          the next move wins the game\n"
            "  --quiet             no log lines on standard error (log.txt is still written)\n";
@@ -83,6 +84,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return Fail("--data-dir needs a folder");
             o.dataDir = v;
+        } else if (a == "--config") {
+            if (!value(v) || v.empty()) return Fail("--config needs a settings file");
+            o.config = v;
         } else if (a == "--script") {
             if (i + 1 >= args.size()) return Fail("--script needs a file (or - for standard input)");
             o.script = args[++i];

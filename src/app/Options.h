@@ -20,6 +20,7 @@ struct Options {
     bool devKeys = false;
     bool testWin = false;
     bool quiet = false;  // no log lines on standard error
+    std::filesystem::path config;  // per-build settings file; empty: the built-in one
 };
 
 // What parsing decided: run with options, or stop at once with an exit status and a message

@@ -2,7 +2,10 @@
 #include <cstdio>
 #include <exception>
 
+#include <variant>
+
 #include "app/GameApp.h"
+#include "app/GameSettingsFile.h"
 #include "app/Options.h"
 
 int main(int argc, char** argv) {
@@ -12,8 +15,13 @@ int main(int argc, char** argv) {
         if (parsed.exitCode != 0) std::fputc('\n', stderr);
         return parsed.exitCode;
     }
+    const App::SettingsResult settings = App::LoadGameSettings(parsed.options->config);
+    if (const auto* error = std::get_if<std::string>(&settings)) {
+        std::fprintf(stderr, "solitaire: %s\n", error->c_str());
+        return 2;
+    }
     try {
-        App::GameApp app(*parsed.options);
+        App::GameApp app(*parsed.options, std::get<Screens::GameSettings>(settings));
         return app.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "solitaire: %s\n", e.what());

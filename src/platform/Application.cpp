@@ -5,6 +5,7 @@
 namespace Platform {
 
 bool Application::OpenURL(const std::string& url) {
+    m_opened.push_back(url);
     // Only web addresses: anything else (file:, intent:, a command) could make the system run
     // something the player did not ask for.
     const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;

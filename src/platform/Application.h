@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -25,8 +26,9 @@ public:
     void SetReachability(Reachability r) { m_reachability = r; }
 
     // Opens only http and https addresses; anything else is refused and logged. Returns whether it
-    // was handed to the system.
+    // was handed to the system. Every address asked for is remembered, in order.
     bool OpenURL(const std::string& url);
+    const std::vector<std::string>& Opened() const { return m_opened; }
     void SetUrlOpener(std::function<bool(const std::string&)> opener) { m_opener = std::move(opener); }
 
     void Quit() { m_quit = true; }
@@ -40,6 +42,7 @@ private:
     std::string m_identifier = APP_IDENTIFIER;
     Reachability m_reachability = Reachability::ViaLocalAreaNetwork;
     std::function<bool(const std::string&)> m_opener;
+    std::vector<std::string> m_opened;
     bool m_quit = false;
     int m_targetFrameRate = 60;
 };

@@ -17,18 +17,23 @@ void AudioController::PlaySoundSortCard() {
     m_Control->clip = Clip[SORT_CARD];
     m_Control->loop = false;
     m_Control->Play();
+    Count(SORT_CARD);
 }
 
 void AudioController::PlaySoundWrong() {
-    if (m_Control) m_Control->PlayOneShot(Clip[WRONG]);
+    if (!m_Control) return;
+    m_Control->PlayOneShot(Clip[WRONG]);
+    Count(WRONG);
 }
 
 void AudioController::OneShotOrStop(ClipIndex clip, bool on) {
     if (!m_Control) return;
-    if (on)
-        m_Control->PlayOneShot(Clip[clip]);
-    else
+    if (!on) {
         m_Control->Stop();
+        return;
+    }
+    m_Control->PlayOneShot(Clip[clip]);
+    Count(clip);
 }
 
 void AudioController::PlayWinGame(bool on) { OneShotOrStop(WIN, on); }
@@ -42,6 +47,7 @@ void AudioController::PlayBackGroundSound() {
     m_Control->clip = Clip[WIN];
     m_Control->loop = true;
     m_Control->Play();
+    Count(WIN);
 }
 
 void AudioController::OffBackGroundSound() {

@@ -17,6 +17,8 @@ public:
 
     Platform::AudioSource* m_Control = nullptr;  // when not set: the source on the same object
     std::array<Platform::AudioClipPtr, 7> Clip;
+    // How often each clip has been started in this run (for scripts and tests).
+    std::array<int, 7> Played{};
 
     void Awake() override;
     void OnDestroy() override;
@@ -39,4 +41,5 @@ public:
 
 private:
     void OneShotOrStop(ClipIndex clip, bool on);
+    void Count(ClipIndex clip) { ++Played[clip]; }
 };

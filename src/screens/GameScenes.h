@@ -9,6 +9,7 @@
 
 #include "platform/Math.h"
 #include "platform/World.h"
+#include "screens/GameSettings.h"
 
 namespace Screens {
 
@@ -16,6 +17,7 @@ namespace Screens {
 struct LaunchOptions {
     bool devKeys = false;  // Space wins the game, C shows the dead-end popup
     bool testWin = false;  // the next move wins
+    GameSettings settings;
 };
 
 constexpr int LOADING_SCENE = 0;

@@ -1,5 +1,7 @@
 #include "screens/PlayGameController.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "ads/AdsGameManager.h"
@@ -7,8 +9,16 @@
 #include "engine/Config.h"
 #include "framework/DEBUG.h"
 #include "framework/Utillib.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "screens/AudioController.h"
+#include "screens/HomeController.h"
+#include "screens/MapController.h"
+#include "screens/PanelView.h"
+#include "screens/PopupController.h"
+#include "screens/SceneManager.h"
+#include "screens/SettingController.h"
+#include "screens/Tutorial.h"
 #include "table/Table.h"
 #include "tween/Tweener.h"
 
@@ -16,8 +26,8 @@ namespace {
 
 constexpr float TIME_DEAL_DELAY = 0.6f;          // from a reset to the deal animation
 constexpr float TIME_DELAY_SHOW_LOADING = 0.7f;  // the waiting overlay after an interstitial
+constexpr float TIME_FIRST_TUTORIAL = 3.5f;     // from the first game's start to the first-run tutorial
 constexpr int HINTS_PER_AD_CHECK = 5;
-constexpr float WIN_PAUSE_SECONDS = 1.5f;      // longer than the automatic finish's flights
 
 Table& TheTable() { return *Table::GetInstance(); }
 
@@ -35,6 +45,8 @@ void RequestInterstitial(const BaseKestrel::CallBack& done = {}) {
 }
 
 bool InterstitialReady() { return Ads() && Ads()->IsInterstitialReady(); }
+
+SceneManager* Root() { return SceneManager::instance; }
 
 }  // namespace
 
@@ -58,7 +70,6 @@ void PlayGameController::Update() {
     if (!devKeys) return;
     const auto& input = Platform::Runtime::Get().input;
     if (input.KeyDown("space")) ShowWin();
-    if (input.KeyDown("c")) ShowLose();
 }
 
 // ---------------------------------------------------------------- games
@@ -71,9 +82,13 @@ void PlayGameController::StartGame() {
     BaseKestrel::DEBUG::Log("PlayGameController", "StartGame");
     RequestInterstitial();
     isPlayGame = true;
+    if (Root()) Root()->isPlayGame = true;
     TheTable().InitTable();
     Tweening::Tweener::DelayedCall(TIME_DEAL_DELAY, [] { TheTable().CHIABAI(); });
     SetTime(0);
+    StartRoutine(BaseKestrel::Utillib::StartDelay(TIME_FIRST_TUTORIAL, [] {
+        if (Root() && Root()->Tutorial) Root()->Tutorial->FirstShow();
+    }));
 }
 
 void PlayGameController::NewGame() {
@@ -94,7 +109,10 @@ void PlayGameController::NewGame() {
 }
 
 void PlayGameController::ContinueNewGame() {
-    Config::IsClickCard = true;  // as closing the result popup does
+    if (PopupController)
+        PopupController->HidePopup();
+    else
+        Config::IsClickCard = true;  // as closing the popup would
     HideAutoPopUp();
     HideLosePopUp();
     Table& table = TheTable();
@@ -108,18 +126,12 @@ void PlayGameController::ContinueNewGame() {
 }
 
 void PlayGameController::ShowPlayGame() {
-    if (!PlayGame) return;
-    PlayGame->alpha = 1;
-    PlayGame->catchTouches = true;  // only its bars and buttons catch: the table shows between them
-    PlayGame->gameObject().SetLocalPosition({0, 0, 0});
+    // Only the play screen's bars and buttons catch touches: the table shows between them.
+    Screens::ShowPanel(PlayGame);
+    if (PopupController) PopupController->HidePopup();
 }
 
-void PlayGameController::HidePlayGame() {
-    if (!PlayGame) return;
-    PlayGame->alpha = 0;
-    PlayGame->catchTouches = false;
-    PlayGame->gameObject().SetLocalPosition({10000, 10000, 0});
-}
+void PlayGameController::HidePlayGame() { Screens::HidePanel(PlayGame); }
 
 // ---------------------------------------------------------------- clock and counter
 
@@ -197,19 +209,25 @@ void PlayGameController::Undo() {
 }
 
 void PlayGameController::OnButtonBackClick() {
-    // The home screen is not part of this scene yet: Back only answers with its sound.
+    // Drawn from the game's random service, so that a seeded run replays the same requests.
+    if (Platform::RandomRange(0, 2) == 0) {
+        RequestInterstitial();
+        BaseKestrel::DEBUG::Log(gameObject().Name() + " AdsGameManager : OnButtonBackClick");
+    }
     Sound(&AudioController::PlayButton);
+    HidePlayGame();
+    if (Root() && Root()->HomeController) Root()->HomeController->ShowHome(true);
 }
 
 void PlayGameController::OnSettingClick() {
     if (!Config::IsClickCard) return;
-    // Settings are not part of this scene yet.
     Sound(&AudioController::PlayButton);
+    HidePlayGame();
+    if (Root() && Root()->SettingController) Root()->SettingController->ShowSetting(true);
 }
 
 void PlayGameController::TutorialButton() {
-    // The tutorial is not part of this scene yet.
-    Sound(&AudioController::PlayButton);
+    if (Root() && Root()->Tutorial) Root()->Tutorial->Show();
 }
 
 void PlayGameController::ShowLoadingForAd(bool show) {
@@ -246,15 +264,43 @@ void PlayGameController::ShowAutoWinButton(bool isShow) {
 void PlayGameController::ShowWin() {
     StopTimeCount();
     Sound(&AudioController::PlayWinGame);
+    if (PopupController) PopupController->ShowPopup(m_Time);
     ActiveUI(false);
-    // There is no result popup in this scene yet: after a pause in which the last cards land and the
-    // win sound plays, the win goes into the celebration, as the popup's Next does in the classic game.
-    // A new deal cancels the pause with every other tween.
-    Tweening::Tweener::DelayedCall(WIN_PAUSE_SECONDS, [] {
-        Table& table = TheTable();
-        table.ShowAnimationWIn();
-        table.EnablekAllCard();
-    });
+}
+
+PlayGameController::Result PlayGameController::ArcadeResult(int time) {
+    constexpr int T = GameData::TIMERATE;
+    // A slow win still counts as won: the one-star formula would reach 0 (read as never won) and then go
+    // negative, which the progress string cannot hold.
+    if (time < 2 * T) return {3, (3 * T - time) * 100};
+    if (time < 3 * T) return {2, (5 * T - time) * 50};
+    return {1, std::max(1, 20 * T - time)};
+}
+
+void PlayGameController::SaveGame() {
+    SceneManager* root = Root();
+    if (!root) return;
+    if (root->m_GameMode == SceneManager::GameMode::Classis) {
+        root->SaveTopScore(m_Time);
+        return;
+    }
+    if (!root->CurrentMapData) {
+        Platform::Log::Error("PlayGameController: an arcade win with no level being played is not stored");
+        return;
+    }
+    const Result result = ArcadeResult(m_Time);
+    root->CurrentMapData->Star = result.star;
+    root->CurrentMapData->Score = result.score;
+    root->SavePoint();
+}
+
+void PlayGameController::RunWin() {
+    SaveGame();
+    if (Root() && Root()->MapController) Root()->MapController->NextLevel();
+    if (PopupController) PopupController->HidePopup();
+    Table& table = TheTable();
+    table.ShowAnimationWIn();
+    table.EnablekAllCard();
 }
 
 void PlayGameController::ShowLose() {

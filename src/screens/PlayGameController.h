@@ -13,12 +13,15 @@
 #include "platform/UiText.h"
 #include "table/TableScreenLink.h"
 
+class PopupController;
+
 class PlayGameController : public Platform::Component, public PlayLink, public TableScreenLink {
 public:
     static inline PlayGameController* instance = nullptr;
 
     // --- set by the scene ---
     Platform::GameObject* loadingForAd = nullptr;
+    ::PopupController* PopupController = nullptr;
     Platform::Panel* PlayGame = nullptr;
     Platform::UiButton* m_NewGame = nullptr;
     Platform::UiButton* m_Hint = nullptr;
@@ -28,7 +31,7 @@ public:
     Platform::UiText* UndoText = nullptr;
     Platform::GameObject* LosePopUp = nullptr;
     Platform::GameObject* AutoWinPopUp = nullptr;
-    bool devKeys = false;  // Space wins, C loses: only for developers (a stray key would end a real game)
+    bool devKeys = false;  // Space wins: only for developers (a stray key would end a real game)
 
     bool isPlayGame = false;
     bool isAuto = false;
@@ -72,6 +75,10 @@ public:
     void HideAutoPopUp();
     void ShowAutoWinButton(bool isShow);
     void ShowWin() override;
+    // Stores the win: a best time in the classic game, stars and score of the level in arcade mode.
+    void SaveGame();
+    // The arcade Next: stores the win, selects the next level and starts the celebration.
+    void RunWin();
     void ShowLose() override;
     void RunLose();
     void HideLosePopUp();
@@ -79,6 +86,13 @@ public:
     // The label texts, for tests and the state line.
     static std::string MoveLabel(int move);
     static std::string TimeLabel(int time);
+
+    // Stars and score of an arcade win in `time` seconds.
+    struct Result {
+        int star;
+        int score;
+    };
+    static Result ArcadeResult(int time);
 
 private:
     void ShowLoadingForAd(bool show);

@@ -42,7 +42,8 @@ json CardJson(const Card& card, const Platform::Camera* camera) {
               {"up", card.IsFlip()},
               {"depth", card.Object().Position().z},
               {"hit", card.IsInteractable()},
-              {"hint", card.IsHintShown()}};
+              {"hint", card.IsHintShown()},
+              {"back", card.IndexCardBack}};
     if (camera && card.Renderer()) j.update(RectJson(ScreenRect(*card.Renderer(), *camera)));
     return j;
 }
