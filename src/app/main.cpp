@@ -4,6 +4,8 @@
 
 #include "app/GameApp.h"
 #include "app/Options.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
 
 int main(int argc, char** argv) {
     const App::ParseResult parsed = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -12,8 +14,16 @@ int main(int argc, char** argv) {
         if (parsed.exitCode != 0) std::fputc('\n', stderr);
         return parsed.exitCode;
     }
+    // Claimed before anything writes there (the log included); held until the last save is done.
+    Platform::DataFolder folder;
+    std::string error;
+    if (!folder.Claim(parsed.options->dataDir, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     try {
         App::GameApp app(*parsed.options);
+        if (!folder.Warning().empty()) Platform::Log::Warn("{}", folder.Warning());
         return app.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "solitaire: %s\n", e.what());
