@@ -52,8 +52,11 @@ bool WriteAtomically(const fs::path& path, const std::string& text, std::string&
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        error = "cannot flush " + tmp + ": " + std::strerror(errno);
+    // Closed whether or not the flush worked, so that a failing disk does not leak a descriptor a save.
+    const int flushError = ::fsync(fd) == 0 ? 0 : errno;
+    const int closeError = ::close(fd) == 0 ? 0 : errno;
+    if (flushError || closeError) {
+        error = "cannot flush " + tmp + ": " + std::strerror(flushError ? flushError : closeError);
         ::unlink(tmp.c_str());
         return false;
     }
