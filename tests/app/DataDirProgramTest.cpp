@@ -163,6 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const fs::path& f) { std::ofstream(f) << std::string((1 << 20) + 1, ' ') << "{}"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DataDirProgramTest, ALogThatIsAFifoIsNotWaitedFor) {
+    ASSERT_EQ(::mkfifo((dir / "log.txt").c_str(), 0644), 0);
+    const auto r = RunProgram(Args(dir), "state\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Log: " + (dir / "log.txt").string() + " is not a regular file"), std::string::npos) << r.out;
+}
+
 TEST_F(DataDirProgramTest, ATemporaryFileLeftByAKillIsRemovedAtTheNextStart) {
     std::ofstream(dir / "prefs.json") << "{\"CARD_BACK\": 2}";
     std::ofstream(dir / "prefs.json.tmp-k1lled") << "{\"CARD_BA";
