@@ -4,6 +4,7 @@
 
 #include "app/GameApp.h"
 #include "app/Options.h"
+#include "platform/sdl/SdlBackend.h"
 
 int main(int argc, char** argv) {
     const App::ParseResult parsed = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     try {
         App::GameApp app(*parsed.options);
         return app.Run();
+    } catch (const Platform::Sdl::NoDisplay& e) {
+        // Like a bad option: the command line asked for what this machine cannot do.
+        std::fprintf(stderr, "solitaire: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "solitaire: %s\n", e.what());
         return 1;
