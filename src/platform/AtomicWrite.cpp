@@ -13,9 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The step that failed and why, as the caller's message ends.
-std::string Why(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
-
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -42,17 +39,15 @@ bool WriteAtomically(const fs::path& file, std::string_view bytes, std::string& 
     const fs::path tmp = file.string() + ".tmp-" + std::to_string(::getpid());
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = Why("cannot create a file there");
+        error = std::strerror(errno);
         return false;
     }
     error.clear();
-    if (!WriteAll(fd, bytes))
-        error = Why("cannot write");
-    else if (::fsync(fd) != 0)
-        error = Why("cannot flush");
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) error = std::strerror(errno);
     // close reports the write errors that some file systems keep until then.
-    if (::close(fd) != 0 && error.empty()) error = Why("cannot close");
-    if (error.empty() && ::rename(tmp.c_str(), file.c_str()) != 0) error = Why("cannot rename");
+    if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
+    if (error.empty() && ::rename(tmp.c_str(), file.c_str()) != 0)
+        error = std::string("cannot put the new file in its place: ") + std::strerror(errno);
     if (!error.empty()) {
         ::unlink(tmp.c_str());
         return false;
