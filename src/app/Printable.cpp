@@ -11,21 +11,25 @@ namespace {
 size_t Utf8Length(std::string_view s, char32_t& code) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
     const unsigned char lead = byte(0);
-    size_t length = 0;
-    char32_t min = 0;
     if (lead < 0x80) {
         code = lead;
         return 1;
     }
+    size_t length = 0;
+    char32_t min = 0;  // the smallest code point of that length: anything less is an overlong form
     if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, min = 0x80;
+        length = 2;
+        min = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, min = 0x800;
+        length = 3;
+        min = 0x800;
     } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, min = 0x10000;
+        length = 4;
+        min = 0x10000;
     } else {
         return 0;
     }
+    code = lead & (0x7F >> length);
     if (s.size() < length) return 0;
     for (size_t i = 1; i < length; ++i) {
         if ((byte(i) & 0xC0) != 0x80) return 0;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -118,18 +119,12 @@ int ScriptDriver::RunSource(const std::string& source) {
 int ScriptDriver::Run(std::istream& in) {
     std::string line;
     for (int number = 1;; ++number) {
-        std::string error;
         const LineRead read = ReadLine(in, line);
         if (read == LineRead::End) return 0;
-        if (read == LineRead::TooLong) error = "line too long";
-        if (read == LineRead::Failed) error = "the script cannot be read";
         bool quit = false;
-        if (error.empty()) {
-            const std::string text = line.substr(0, line.find('#'));
-            const auto words = Words(text);
-            if (words.empty()) continue;
-            error = Execute(words, Rest(text), quit);
-        }
+        const std::string error = read == LineRead::TooLong ? "line too long"
+                                  : read == LineRead::Failed ? "the script cannot be read"
+                                                             : Execute(line, quit);
         if (!error.empty()) {
             m_err << "script line " << number << ": " << error << std::endl;
             return 2;
@@ -157,7 +152,10 @@ void ScriptDriver::Drag(Platform::Vec2 from, Platform::Vec2 to, int frames) {
     m_host.StepFrame();
 }
 
-std::string ScriptDriver::Execute(const std::vector<std::string>& w, const std::string& rest, bool& quit) {
+std::string ScriptDriver::Execute(const std::string& line, bool& quit) {
+    const std::string text = line.substr(0, line.find('#'));
+    const std::vector<std::string> w = Words(text);
+    if (w.empty()) return {};
     const std::string& cmd = w[0];
     const size_t args = w.size() - 1;
     auto expect = [&](size_t n, const char* usage) -> std::string {
@@ -219,9 +217,10 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w, const std::
         return {};
     }
     if (cmd == "screenshot") {
-        if (rest.empty()) return "usage: screenshot FILE";
+        const std::string file = Rest(text);
+        if (file.empty()) return "usage: screenshot FILE";
         std::string why;
-        if (!m_host.Screenshot(rest, why)) return fmt::format("cannot write {}: {}", Q(rest), why);
+        if (!m_host.Screenshot(file, why)) return fmt::format("cannot write {}: {}", Q(file), why);
         return {};
     }
     if (cmd == "state") {

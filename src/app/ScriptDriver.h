@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
-#include <vector>
 
 #include "app/ScriptHost.h"
 
@@ -32,9 +31,9 @@ public:
     int RunSource(const std::string& source);
 
 private:
-    // Carries out one line, split into words and, for commands that take it, the text after the
-    // command word; returns an error message, or empty on success.
-    std::string Execute(const std::vector<std::string>& words, const std::string& rest, bool& quit);
+    // Carries out one line (blank and comment lines do nothing); returns an error message, or empty on
+    // success.
+    std::string Execute(const std::string& line, bool& quit);
     void Tap(Platform::Vec2 p);
     void Drag(Platform::Vec2 from, Platform::Vec2 to, int frames);
 
