@@ -226,6 +226,8 @@ std::string ScriptDriver::Execute(const std::string& line, bool& quit) {
     if (cmd == "state") {
         if (auto e = expect(0, "state"); !e.empty()) return e;
         m_out << m_host.State().dump() << std::endl;  // endl: a driving program reads it at once
+        // A state line that never arrived must not pass for a run that went well.
+        if (!m_out) return "cannot write the state line (is standard output full or closed?)";
         return {};
     }
     if (cmd == "click") {

@@ -128,6 +128,15 @@ TEST_F(ProgramTest, ScriptsThatCannotBeReadStopAtOnceInOneLine) {
     }
 }
 
+TEST_F(ProgramTest, StateLinesToAFullDiskAreAnErrorNotASuccess) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "script.txt") << "state\n";
+    const auto r = RunShell(std::string(SOLITAIRE_BIN) + " " + base + " < " + Sh((dir / "script.txt").string()) +
+                            " 2>&1 >/dev/full");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(OneLine(r.out), "script line 1: cannot write the state line (is standard output full or closed?)");
+}
+
 TEST_F(ProgramTest, AScreenshotNameMayHoldSpaces) {
     const fs::path shot = dir / "the table at 1 s.png";
     ASSERT_EQ(RunProgram(base, "wait 1\nscreenshot " + shot.string() + "  # after the deal\n").status, 0);

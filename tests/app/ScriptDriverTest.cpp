@@ -144,6 +144,16 @@ TEST(ScriptDriverTest, AScreenshotNameIsTheRestOfTheLine) {
     EXPECT_EQ(r.calls, (Calls{"shot my table shot.png"}));
 }
 
+TEST(ScriptDriverTest, AStateLineThatCannotBeWrittenStopsTheRun) {
+    RecordingHost host;
+    std::ostream out(nullptr);  // every write fails, as on a full disk
+    std::ostringstream err;
+    std::istringstream in("state\nframes 5\n");
+    EXPECT_EQ(App::ScriptDriver(host, out, err).Run(in), 2);
+    EXPECT_EQ(err.str(), "script line 1: cannot write the state line (is standard output full or closed?)\n");
+    EXPECT_EQ(host.frames, 0);
+}
+
 // A stream without end, counting what was taken from it: a device like /dev/zero.
 struct EndlessBuffer : std::streambuf {
     size_t taken = 0;
