@@ -16,12 +16,9 @@ int main(int argc, char** argv) {
     try {
         App::GameApp app(*parsed.options);
         return app.Run();
-    } catch (const Platform::Sdl::NoDisplay& e) {
-        // Like a bad option: the command line asked for what this machine cannot do.
-        std::fprintf(stderr, "solitaire: %s\n", e.what());
-        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "solitaire: %s\n", e.what());
-        return 1;
+        // No display is like a bad option: the command line asked for what this machine cannot do.
+        return dynamic_cast<const Platform::Sdl::NoDisplay*>(&e) ? 2 : 1;
     }
 }
