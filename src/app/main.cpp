@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/sdl/SdlBackend.h"
 
 int main(int argc, char** argv) {
     const App::ParseResult parsed = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         return app.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "solitaire: %s\n", e.what());
-        return 1;
+        // No display is like a bad option: the command line asked for what this machine cannot do.
+        return dynamic_cast<const Platform::Sdl::NoDisplay*>(&e) ? 2 : 1;
     }
 }
