@@ -35,15 +35,15 @@ bool WriteAtomically(const fs::path& file, std::string_view bytes, std::string& 
         error = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
         return false;
     }
-    // The process id keeps two runs writing the same name from sharing a temporary file.
-    const fs::path tmp = file.string() + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // A unique temporary name for every write, so that two writers never share one.
+    std::string tmp = file.string() + TEMP_SUFFIX + "-XXXXXX";
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
     error.clear();
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) error = std::strerror(errno);
+    if (::fchmod(fd, 0644) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) error = std::strerror(errno);
     // close reports the write errors that some file systems keep until then.
     if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
     if (error.empty() && ::rename(tmp.c_str(), file.c_str()) != 0)

@@ -8,6 +8,10 @@
 
 namespace Platform {
 
+// Temporary files are named after the target with this suffix and a unique tail, so that leftovers of
+// a killed write can be found and removed.
+inline constexpr const char* TEMP_SUFFIX = ".tmp";
+
 // Writes `bytes` to `file`. On failure returns false with the reason in `error` (the caller names the
 // file) and leaves no temporary file behind. An existing target that is not a regular file (a folder,
 // a device, a pipe) is refused rather than replaced.

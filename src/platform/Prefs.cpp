@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/AtomicWrite.h"
 #include "platform/Log.h"
 
 namespace Platform {
@@ -19,9 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every temporary file of a save begins with this, after the file's own name.
-constexpr const char* TEMP_SUFFIX = ".tmp";
-
 // What a node that is not a regular file is, for the log.
 const char* Kind(mode_t mode) {
     if (S_ISDIR(mode)) return "a folder";
@@ -29,48 +27,6 @@ const char* Kind(mode_t mode) {
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     if (S_ISSOCK(mode)) return "a socket";
     return "something other than a file";
-}
-
-// Writes `text` to `path` so that a crash at any moment leaves the old file or the new one. The
-// temporary name is unique to this write, so a second writer cannot truncate or mix into it.
-bool WriteAtomically(const fs::path& path, const std::string& text, std::string& error) {
-    std::string tmp = path.string() + TEMP_SUFFIX + "-XXXXXX";
-    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot create " + tmp + ": " + std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = "cannot write " + tmp + ": " + std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    // Closed whether or not the flush worked, so that a failing disk does not leak a descriptor a save.
-    const int flushError = ::fsync(fd) == 0 ? 0 : errno;
-    const int closeError = ::close(fd) == 0 ? 0 : errno;
-    if (flushError || closeError) {
-        error = "cannot flush " + tmp + ": " + std::strerror(flushError ? flushError : closeError);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = "cannot rename " + tmp + " to " + path.string() + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    if (const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 }  // namespace
@@ -249,7 +205,7 @@ bool Prefs::Save() {
     for (auto& [key, v] : m_values) std::visit([&](auto& x) { doc[key] = x; }, v);
     std::string error;
     if (!WriteAtomically(m_file, doc.dump(2) + "\n", error)) {
-        Log::Error("Prefs: {}; the change is kept in memory and saved again at the next change", error);
+        Log::Error("Prefs: cannot save {}: {}; the change is kept in memory and saved again at the next change", m_file.string(), error);
         m_failed = true;
         return false;
     }
