@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -56,8 +55,6 @@ GameApp::GameApp(const Options& options, const Screens::GameSettings& settings) 
     ro.dataDir = options.dataDir;
     ro.seed = options.seed.value_or(SeedFromClock());
     m_runtime = std::make_unique<Platform::Runtime>(ro);
-    Platform::Log::Info("Game: solitaire {} starting, random seed {} (replay with --seed {})", GAME_VERSION, ro.seed,
-                        ro.seed);
     auto& app = m_runtime->app;
     app.SetIdentifier(settings.appIdentifier);
     app.SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
@@ -69,6 +66,9 @@ GameApp::GameApp(const Options& options, const Screens::GameSettings& settings) 
     bo.headless = options.headless;
     bo.screen = app.ScreenSize();
     m_backend = Platform::Sdl::CreateBackend(bo, *m_runtime);
+    // Logged once the backend stands, so that a machine without a display gets its one line only.
+    Platform::Log::Info("Game: solitaire {} starting, random seed {} (replay with --seed {})", GAME_VERSION, ro.seed,
+                        ro.seed);
 
     Screens::LaunchOptions lo;
     lo.devKeys = options.devKeys;
@@ -116,13 +116,7 @@ int GameApp::RunWindow() {
 int GameApp::RunScript() {
     ScriptDriver driver(*this, std::cout, std::cerr);
     StepFrame();
-    int status = 0;
-    if (m_options.script == "-") {
-        status = driver.Run(std::cin);
-    } else {
-        std::ifstream in(m_options.script);
-        status = driver.Run(in);
-    }
+    const int status = driver.RunSource(m_options.script);
     m_runtime->prefs.Save();
     return status;
 }

@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 
 #include <fmt/format.h>
+
+#include "app/Printable.h"
+#include "app/ScriptDriver.h"
 
 namespace App {
 
@@ -75,11 +77,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             if (!value(v)) return Fail("--size needs a value WxH");
             if (!ParseSize(v, o.width, o.height))
-                return Fail(fmt::format("--size {}: expected WxH with each side from 100 to 8192", v));
+                return Fail(fmt::format("--size {}: expected WxH with each side from 100 to 8192", Printable(v)));
         } else if (a == "--seed") {
             uint64_t seed = 0;
             if (!value(v)) return Fail("--seed needs a number");
-            if (!ParseUnsigned(v, seed)) return Fail(fmt::format("--seed {}: expected a whole number >= 0", v));
+            if (!ParseUnsigned(v, seed))
+                return Fail(fmt::format("--seed {}: expected a whole number >= 0", Printable(v)));
             o.seed = seed;
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return Fail("--data-dir needs a folder");
@@ -90,10 +93,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--script") {
             if (i + 1 >= args.size()) return Fail("--script needs a file (or - for standard input)");
             o.script = args[++i];
-            if (o.script != "-" && !std::ifstream(o.script))
-                return Fail(fmt::format("--script {}: cannot open the file", o.script));
+            if (auto problem = ScriptSourceProblem(o.script); !problem.empty())
+                return Fail(fmt::format("--script {}: cannot open it: {}", Printable(o.script), problem));
         } else {
-            return Fail(fmt::format("unknown option {}", a));
+            return Fail(fmt::format("unknown option {}", Printable(a)));
         }
     }
     if (o.headless && o.script.empty()) return Fail("--headless needs --script FILE");

@@ -1,12 +1,20 @@
 #include "app/ScriptDriver.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <istream>
-#include <ostream>
+#include <cstring>
+#include <fstream>
+#include <iostream>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
+
+#include "app/Printable.h"
 
 namespace App {
 
@@ -15,12 +23,40 @@ namespace {
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr double MAX_WAIT_SECONDS = 24 * 3600;
 
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line.substr(0, line.find('#')));
+enum class LineRead { Line, End, TooLong, Failed };
+
+// Reads one line without its newline, never more than MAX_SCRIPT_LINE bytes of it.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    for (char c; in.get(c);) {
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == MAX_SCRIPT_LINE) return LineRead::TooLong;
+        line.push_back(c);
+    }
+    if (in.bad()) return LineRead::Failed;
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     return words;
 }
+
+constexpr const char* BLANKS = " \t\r\v\f";
+
+// The text after the first word, without the blanks around it: a file name may hold spaces.
+std::string Rest(const std::string& text) {
+    const size_t word = text.find_first_not_of(BLANKS);
+    const size_t after = text.find_first_of(BLANKS, word);
+    const size_t first = text.find_first_not_of(BLANKS, after);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(BLANKS) + 1 - first);
+}
+
+// A word of the script as an error line quotes it.
+std::string Q(const std::string& word) { return fmt::format("'{}'", Printable(word)); }
 
 bool ParseNumber(const std::string& s, double& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -41,7 +77,7 @@ bool ValidKey(const std::string& k) {
 std::string Points(const std::vector<std::string>& w, size_t first, size_t count, std::vector<double>& out) {
     for (size_t i = 0; i < count; ++i) {
         double v = 0;
-        if (!ParseNumber(w[first + i], v)) return fmt::format("'{}' is not a number", w[first + i]);
+        if (!ParseNumber(w[first + i], v)) return fmt::format("{} is not a number", Q(w[first + i]));
         out.push_back(v);
     }
     return {};
@@ -51,20 +87,50 @@ Platform::Vec2 P(double x, double y) { return {static_cast<float>(x), static_cas
 
 }  // namespace
 
+std::string ScriptSourceProblem(const std::string& source) {
+    struct stat st {};
+    if (source == "-") {
+        // A terminal or a pipe is what standard input is for; a folder would read as an empty script.
+        if (::fstat(STDIN_FILENO, &st) == 0 && S_ISDIR(st.st_mode)) return "standard input is a folder";
+        return {};
+    }
+    if (::stat(source.c_str(), &st) != 0) return std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "it is a folder, not a file";
+    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) return "it is a device, not a file (- reads standard input)";
+    if (::access(source.c_str(), R_OK) != 0) return std::strerror(errno);
+    return {};
+}
+
+int ScriptDriver::RunSource(const std::string& source) {
+    std::string problem = ScriptSourceProblem(source);
+    if (problem.empty() && source == "-") return Run(std::cin);
+    std::ifstream in;
+    if (problem.empty()) {
+        in.open(source);
+        if (!in) problem = std::strerror(errno);
+    }
+    if (!problem.empty()) {
+        m_err << fmt::format("script {}: cannot open it: {}", Printable(source), problem) << std::endl;
+        return 2;
+    }
+    return Run(in);
+}
+
 int ScriptDriver::Run(std::istream& in) {
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        const auto words = Words(line);
-        if (words.empty()) continue;
+    std::string line;
+    for (int number = 1;; ++number) {
+        const LineRead read = ReadLine(in, line);
+        if (read == LineRead::End) return 0;
         bool quit = false;
-        if (std::string error = Execute(words, quit); !error.empty()) {
+        const std::string error = read == LineRead::TooLong ? "line too long"
+                                  : read == LineRead::Failed ? "the script cannot be read"
+                                                             : Execute(line, quit);
+        if (!error.empty()) {
             m_err << "script line " << number << ": " << error << std::endl;
             return 2;
         }
-        if (quit) break;
+        if (quit) return 0;
     }
-    return 0;
 }
 
 void ScriptDriver::Tap(Platform::Vec2 p) {
@@ -86,7 +152,10 @@ void ScriptDriver::Drag(Platform::Vec2 from, Platform::Vec2 to, int frames) {
     m_host.StepFrame();
 }
 
-std::string ScriptDriver::Execute(const std::vector<std::string>& w, bool& quit) {
+std::string ScriptDriver::Execute(const std::string& line, bool& quit) {
+    const std::string text = line.substr(0, line.find('#'));
+    const std::vector<std::string> w = Words(text);
+    if (w.empty()) return {};
     const std::string& cmd = w[0];
     const size_t args = w.size() - 1;
     auto expect = [&](size_t n, const char* usage) -> std::string {
@@ -120,13 +189,13 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w, bool& quit)
         if (auto e = Points(w, 1, 4, v); !e.empty()) return e;
         long frames = 10;
         if (args == 5 && (!ParseInt(w[5], frames) || frames < 1 || frames > 100000))
-            return fmt::format("'{}' is not a frame count from 1 to 100000", w[5]);
+            return fmt::format("{} is not a frame count from 1 to 100000", Q(w[5]));
         Drag(P(v[0], v[1]), P(v[2], v[3]), static_cast<int>(frames));
         return {};
     }
     if (cmd == "key") {
         if (auto e = expect(1, "key NAME"); !e.empty()) return e;
-        if (!ValidKey(w[1])) return fmt::format("unknown key '{}' (back, left, right, space or a letter)", w[1]);
+        if (!ValidKey(w[1])) return fmt::format("unknown key {} (back, left, right, space or a letter)", Q(w[1]));
         m_host.KeyDown(w[1]);
         m_host.StepFrame();
         return {};
@@ -135,7 +204,7 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w, bool& quit)
         if (auto e = expect(1, "wait SECONDS"); !e.empty()) return e;
         double s = 0;
         if (!ParseNumber(w[1], s) || s < 0 || s > MAX_WAIT_SECONDS)
-            return fmt::format("'{}' is not a number of seconds from 0 to {}", w[1], MAX_WAIT_SECONDS);
+            return fmt::format("{} is not a number of seconds from 0 to {}", Q(w[1]), MAX_WAIT_SECONDS);
         const long frames = std::lround(s * FRAMES_PER_SECOND);
         for (long i = 0; i < frames; ++i) m_host.StepFrame();
         return {};
@@ -143,25 +212,28 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w, bool& quit)
     if (cmd == "frames") {
         if (auto e = expect(1, "frames N"); !e.empty()) return e;
         long n = 0;
-        if (!ParseInt(w[1], n) || n < 0 || n > 10'000'000) return fmt::format("'{}' is not a frame count", w[1]);
+        if (!ParseInt(w[1], n) || n < 0 || n > 10'000'000) return fmt::format("{} is not a frame count", Q(w[1]));
         for (long i = 0; i < n; ++i) m_host.StepFrame();
         return {};
     }
     if (cmd == "screenshot") {
-        if (auto e = expect(1, "screenshot FILE"); !e.empty()) return e;
-        std::string error;
-        if (!m_host.Screenshot(w[1], error)) return error;
+        const std::string file = Rest(text);
+        if (file.empty()) return "usage: screenshot FILE";
+        std::string why;
+        if (!m_host.Screenshot(file, why)) return fmt::format("cannot write {}: {}", Q(file), why);
         return {};
     }
     if (cmd == "state") {
         if (auto e = expect(0, "state"); !e.empty()) return e;
         m_out << m_host.State().dump() << std::endl;  // endl: a driving program reads it at once
+        // A state line that never arrived must not pass for a run that went well.
+        if (!m_out) return "cannot write the state line (is standard output full or closed?)";
         return {};
     }
     if (cmd == "click") {
         if (auto e = expect(1, "click NAME"); !e.empty()) return e;
         auto at = m_host.ControlCentre(w[1]);
-        if (!at) return fmt::format("control '{}' is not shown", w[1]);
+        if (!at) return fmt::format("control {} is not shown", Q(w[1]));
         Tap(*at);
         return {};
     }
@@ -169,7 +241,7 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w, bool& quit)
         const bool drag = cmd == "dragcard";
         if (auto e = expect(drag ? 3 : 1, drag ? "dragcard CODE X Y" : "tapcard CODE"); !e.empty()) return e;
         long code = 0;
-        if (!ParseInt(w[1], code) || code < 0 || code > 51) return fmt::format("'{}' is not a card code 0-51", w[1]);
+        if (!ParseInt(w[1], code) || code < 0 || code > 51) return fmt::format("{} is not a card code 0-51", Q(w[1]));
         if (drag)
             if (auto e = Points(w, 2, 2, v); !e.empty()) return e;
         auto at = m_host.CardPoint(static_cast<int>(code));
@@ -190,7 +262,7 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w, bool& quit)
         quit = true;
         return {};
     }
-    return fmt::format("unknown command '{}'", cmd);
+    return fmt::format("unknown command {}", Q(cmd));
 }
 
 }  // namespace App

@@ -22,7 +22,8 @@ public:
     // Runs one frame of 1/60 s of game time.
     virtual void StepFrame() = 0;
     virtual void SetPaused(bool paused) = 0;
-    virtual bool Screenshot(const std::filesystem::path& file, std::string& error) = 0;
+    // Writes the screen as a PNG, whole or not at all; on failure `why` says why (the driver names the file).
+    virtual bool Screenshot(const std::filesystem::path& file, std::string& why) = 0;
     virtual nlohmann::json State() = 0;
     // The centre of a named control when it is shown; "stock" names the stock pile.
     virtual std::optional<Platform::Vec2> ControlCentre(const std::string& name) = 0;

@@ -29,7 +29,7 @@ public:
     // Starts sound: installs the backend's audio device into the runtime (silent when there is none).
     // Apart from the rest, so that the game can show its first frame before the mixer loads.
     virtual void OpenAudio(Runtime& runtime) = 0;
-    // Writes the last drawn frame as a PNG. Returns false with a message on failure.
+    // Writes the last drawn frame as a PNG, whole or not at all. Returns false with the reason on failure.
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
 };
 

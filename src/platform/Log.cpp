@@ -9,6 +9,8 @@
 
 namespace Platform::Log {
 
+namespace fs = std::filesystem;
+
 namespace {
 std::atomic<bool> g_enabled{true};
 std::mutex g_mutex;  // guards replacing the logger, not writing (spdlog's loggers are thread-safe)
@@ -27,7 +29,12 @@ std::shared_ptr<spdlog::logger> Current() {
 void Init(const std::filesystem::path& logFile, bool toStderr) {
     std::vector<spdlog::sink_ptr> sinks;
     if (toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
-    if (!logFile.empty()) {
+    std::error_code ec;
+    const auto node = logFile.empty() ? fs::file_status{} : fs::status(logFile, ec);
+    if (fs::exists(node) && !fs::is_regular_file(node)) {
+        // Opening a FIFO to append waits for a reader for ever, before the game has even started.
+        fmt::print(stderr, "Log: {} is not a regular file; logging to standard error only\n", logFile.string());
+    } else if (!logFile.empty()) {
         try {
             // Two files of 1 MB at most: log.txt and log.1.txt.
             sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(logFile.string(), 1 << 20, 1));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Options.h"
+#include "app/Printable.h"
 
 using App::ParseOptions;
 
@@ -34,7 +35,7 @@ struct BadCase {
     std::vector<std::string> args;
     const char* says;
     friend void PrintTo(const BadCase& b, std::ostream* os) {
-        for (auto& a : b.args) *os << a << ' ';
+        for (auto& a : b.args) *os << App::Printable(a) << ' ';
     }
 };
 
@@ -55,7 +56,26 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--seed", "abc"}, "--seed abc"}, BadCase{{"--seed", "-1"}, "--seed -1"},
                       BadCase{{"--frobnicate"}, "unknown option --frobnicate"},
                       BadCase{{"--script", "/no/such/file"}, "cannot open"},
+                      BadCase{{"--script", "/no/such/file"}, "No such file or directory"},
+                      BadCase{{"--script", "/"}, "--script /: cannot open it: it is a folder, not a file"},
+                      BadCase{{"--script", "/dev/zero"}, "--script /dev/zero: cannot open it: it is a device"},
+                      BadCase{{"--seed", "1\n2"}, "--seed 1\\x0A2:"},
+                      BadCase{{"--size", "\x1b]0;owned\x07"}, "--size \\x1B]0;owned\\x07:"},
+                      BadCase{{"--" + std::string(100'000, 'o')}, "unknown option --oooo"},
                       BadCase{{"--headless"}, "--headless needs --script"},
                       BadCase{{"--data-dir"}, "--data-dir needs"}));
+
+TEST(OptionsTest, AHugeArgumentIsQuotedShort) {
+    auto r = ParseOptions({"--seed", std::string(100'000, '9') + "x"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_LT(r.message.size(), 120u) << r.message.size();
+    EXPECT_NE(r.message.find(std::string(App::PRINTABLE_MAX_CHARS, '9') + "..."), std::string::npos);
+}
+
+TEST(OptionsTest, StandardInputIsAScriptSource) {
+    auto r = ParseOptions({"--headless", "--script", "-"});
+    ASSERT_TRUE(r.options) << r.message;
+    EXPECT_EQ(r.options->script, "-");
+}
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The script language against a recording host: what each command does, and how bad lines stop.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <streambuf>
 
+#include "app/Printable.h"
 #include "app/ScriptDriver.h"
 
 namespace {
@@ -21,7 +25,7 @@ struct RecordingHost : App::ScriptHost {
     void SetPaused(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
     bool Screenshot(const std::filesystem::path& f, std::string& error) override {
         if (f == "bad.png") {
-            error = "cannot write bad.png";
+            error = "disk full";
             return false;
         }
         calls.push_back("shot " + f.string());
@@ -97,7 +101,7 @@ TEST(ScriptDriverTest, QuitEndsTheRunAtOnce) {
 struct BadLine {
     std::string script;
     std::string error;
-    friend void PrintTo(const BadLine& b, std::ostream* os) { *os << b.script; }
+    friend void PrintTo(const BadLine& b, std::ostream* os) { *os << App::Printable(b.script); }
 };
 
 class BadLines : public ::testing::TestWithParam<BadLine> {};
@@ -119,6 +123,113 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"tapcard 52", "'52' is not a card code 0-51"},
                       BadLine{"tapcard 3", "card 3 has no visible part"},
                       BadLine{"drag 0 0 1 1 0", "'0' is not a frame count from 1 to 100000"},
-                      BadLine{"screenshot bad.png", "cannot write bad.png"}, BadLine{"state now", "usage: state"}));
+                      BadLine{"screenshot bad.png", "cannot write 'bad.png': disk full"},
+                      BadLine{"screenshot   # no name", "usage: screenshot FILE"}, BadLine{"state now", "usage: state"},
+                      BadLine{"tap 1 \x1b[2J", "'\\x1B[2J' is not a number"},
+                      BadLine{"key \xff", "unknown key '\\xFF' (back, left, right, space or a letter)"},
+                      BadLine{"fly" + std::string(60'000, 'y'), "unknown command 'fly" + std::string(57, 'y') + "...'"},
+                      BadLine{std::string(App::MAX_SCRIPT_LINE + 1, ' '), "line too long"}));
+
+TEST(ScriptDriverTest, ALineOfTheLimitIsRead) {
+    std::string line = "frames 2 #";
+    line.resize(App::MAX_SCRIPT_LINE, 'c');
+    auto r = Execute(line + "\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.frames, 2);
+}
+
+TEST(ScriptDriverTest, AScreenshotNameIsTheRestOfTheLine) {
+    auto r = Execute("screenshot   my table shot.png   # the deal\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.calls, (Calls{"shot my table shot.png"}));
+}
+
+TEST(ScriptDriverTest, AStateLineThatCannotBeWrittenStopsTheRun) {
+    RecordingHost host;
+    std::ostream out(nullptr);  // every write fails, as on a full disk
+    std::ostringstream err;
+    std::istringstream in("state\nframes 5\n");
+    EXPECT_EQ(App::ScriptDriver(host, out, err).Run(in), 2);
+    EXPECT_EQ(err.str(), "script line 1: cannot write the state line (is standard output full or closed?)\n");
+    EXPECT_EQ(host.frames, 0);
+}
+
+// A stream without end, counting what was taken from it: a device like /dev/zero.
+struct EndlessBuffer : std::streambuf {
+    size_t taken = 0;
+    char c = 'z';
+    int_type underflow() override {
+        ++taken;
+        setg(&c, &c, &c + 1);
+        return traits_type::to_int_type(c);
+    }
+};
+
+TEST(ScriptDriverTest, AnEndlessLineStopsAtTheLimitWithoutReadingOn) {
+    EndlessBuffer endless;
+    std::istream in(&endless);
+    RecordingHost host;
+    std::ostringstream out, err;
+    EXPECT_EQ(App::ScriptDriver(host, out, err).Run(in), 2);
+    EXPECT_EQ(err.str(), "script line 1: line too long\n");
+    EXPECT_LE(endless.taken, App::MAX_SCRIPT_LINE + 1);
+}
+
+// A stream that fails after its first line, like a disk that stops answering.
+struct FailingBuffer : std::streambuf {
+    std::string first = "frames 1\n";
+    bool given = false;
+    int_type underflow() override {
+        if (given) throw std::ios_base::failure("read error");
+        given = true;
+        setg(first.data(), first.data(), first.data() + first.size());
+        return traits_type::to_int_type(first[0]);
+    }
+};
+
+TEST(ScriptDriverTest, AReadErrorIsNotTakenForTheEnd) {
+    FailingBuffer failing;
+    std::istream in(&failing);
+    RecordingHost host;
+    std::ostringstream out, err;
+    EXPECT_EQ(App::ScriptDriver(host, out, err).Run(in), 2);
+    EXPECT_EQ(err.str(), "script line 2: the script cannot be read\n");
+    EXPECT_EQ(host.frames, 1);
+}
+
+struct ScriptSourceTest : ::testing::Test {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("solitaire-source-" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    ::Run RunSource(const std::string& source) {
+        RecordingHost host;
+        std::ostringstream out, err;
+        const int status = App::ScriptDriver(host, out, err).RunSource(source);
+        return {status, out.str(), err.str(), host.calls, host.frames};
+    }
+};
+
+TEST_F(ScriptSourceTest, AFileRunsToTheEnd) {
+    std::ofstream(dir / "s.txt") << "frames 3\nframes 4";  // the last line needs no newline
+    auto r = RunSource((dir / "s.txt").string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.frames, 7);
+}
+
+TEST_F(ScriptSourceTest, FoldersDevicesAndMissingFilesAreRefusedInOneLine) {
+    const struct {
+        std::string source;
+        std::string reason;
+    } cases[] = {{dir.string(), "it is a folder, not a file"},
+                 {"/dev/zero", "it is a device, not a file (- reads standard input)"},
+                 {(dir / "missing").string(), "No such file or directory"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(App::ScriptSourceProblem(c.source), c.reason) << c.source;
+        auto r = RunSource(c.source);
+        EXPECT_EQ(r.status, 2) << c.source;
+        EXPECT_EQ(r.err, "script " + c.source + ": cannot open it: " + c.reason + "\n");
+        EXPECT_EQ(r.frames, 0);
+    }
+}
 
 }  // namespace

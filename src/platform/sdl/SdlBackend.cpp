@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SoftwareRenderer.h"
@@ -20,6 +22,19 @@ namespace Platform::Sdl {
 namespace {
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+constexpr const char* NO_DISPLAY = "there is no display to open a window on ({}); --headless runs without one";
+
+// SDL falls back to its off-screen driver when no display answers: the game would then run unseen for
+// ever. That driver (or the dummy one) counts as a display only when the user named it.
+void CheckDisplay() {
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !(named && *named)) {
+        SDL_Quit();
+        throw NoDisplay(fmt::format(NO_DISPLAY, "SDL found only its " + driver + " driver"));
+    }
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -53,7 +68,8 @@ public:
             if (!m_surface) throw std::runtime_error(SdlError("SDL_CreateRGBSurfaceWithFormatFrom"));
         } else {
             if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-                throw std::runtime_error(SdlError("SDL_Init (is there a display? try --headless)"));
+                throw NoDisplay(fmt::format(NO_DISPLAY, SdlError("SDL_Init")));
+            CheckDisplay();
             m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
             if (!m_window) throw std::runtime_error(SdlError("SDL_CreateWindow"));

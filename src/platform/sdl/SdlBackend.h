@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "platform/Backend.h"
 
@@ -12,8 +13,15 @@ class Runtime;
 
 namespace Platform::Sdl {
 
+// A window was asked for and there is no display to show it on.
+class NoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Opens SDL and installs its text rasterizer into `runtime` (sound comes with Backend::OpenAudio).
-// Throws std::runtime_error with a clear message when SDL cannot start.
+// Throws NoDisplay when a window cannot be shown anywhere, std::runtime_error with a clear message when
+// SDL cannot start for another reason.
 std::unique_ptr<Backend> CreateBackend(const BackendOptions& options, Runtime& runtime);
 
 }  // namespace Platform::Sdl
