@@ -35,6 +35,7 @@ public:
     nlohmann::json State() override;
     std::optional<Platform::Vec2> ControlCentre(const std::string& name) override;
     std::optional<Platform::Vec2> CardPoint(int code) override;
+    bool QuitRequested() const override { return m_runtime->app.QuitRequested(); }
 
 private:
     int RunWindow();

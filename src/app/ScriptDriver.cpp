@@ -129,7 +129,8 @@ int ScriptDriver::Run(std::istream& in) {
             m_err << "script line " << number << ": " << error << std::endl;
             return 2;
         }
-        if (quit) return 0;
+        // The game itself may end the run (the exit dialog's Yes) before the script does.
+        if (quit || m_host.QuitRequested()) return 0;
     }
 }
 
@@ -184,8 +185,8 @@ std::string ScriptDriver::Execute(const std::string& line, bool& quit) {
         m_host.StepFrame();
         return {};
     }
-    if (cmd == "drag") {
-        if (args != 4 && args != 5) return "usage: drag X1 Y1 X2 Y2 [FRAMES]";
+    if (cmd == "drag" || cmd == "swipe") {  // a swipe is a drag that scripts name by its purpose
+        if (args != 4 && args != 5) return fmt::format("usage: {} X1 Y1 X2 Y2 [FRAMES]", cmd);
         if (auto e = Points(w, 1, 4, v); !e.empty()) return e;
         long frames = 10;
         if (args == 5 && (!ParseInt(w[5], frames) || frames < 1 || frames > 100000))

@@ -29,6 +29,8 @@ public:
     virtual std::optional<Platform::Vec2> ControlCentre(const std::string& name) = 0;
     // The centre of the part of a card that no other card covers, if any part shows.
     virtual std::optional<Platform::Vec2> CardPoint(int code) = 0;
+    // The game asked to quit.
+    virtual bool QuitRequested() const { return false; }
 };
 
 }  // namespace App
