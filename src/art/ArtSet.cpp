@@ -74,6 +74,16 @@ ArtSizes ArtSizes::ForScreen(int screenWidth) {
     return s;
 }
 
+ScreenSet BuildScreenSet(Platform::TextRasterizer& text, int screenWidth) {
+    const ArtSizes sizes = ArtSizes::ForScreen(screenWidth);
+    const Glyph titleWord = TitleWord(text, sizes.titleWidth);
+    ScreenSet set;
+    Jobs jobs;
+    AddScreenJobs(jobs, sizes, titleWord, set);
+    ParallelFor(static_cast<int>(jobs.size()), [&](int i) { jobs[i](); });
+    return set;
+}
+
 ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale) {
     const ArtSizes sizes = ArtSizes::ForScreen(screenWidth);
     const auto feltSide = [feltScale](int side) { return std::max(1, static_cast<int>(std::lround(side * feltScale))); };

@@ -178,7 +178,7 @@ struct Mock {
     void Picture(const Platform::ImagePtr& p, float cx, float cy, float opacity = 1) { BlitCentred(img, p, cx, cy, opacity); }
     void Button(Art::ButtonStyle style, Icon icon, const std::string& caption, float cx, float cy) {
         const Platform::ImagePtr b = caption.empty() ? art.buttons[static_cast<int>(style)]
-                                                     : Art::ButtonBackground(static_cast<int>(Px(300)), art.buttons[0]->Height(), style);
+                                                     : Art::ButtonBackground(static_cast<int>(Px(270)), art.buttons[0]->Height(), style);
         Picture(b, cx, cy);
         const float lift = Px(4);
         if (caption.empty()) {
