@@ -170,10 +170,8 @@ Platform::ImagePtr BestTimesPlate(int width, int height) {
     s.Fill(Rasterize(Path().RoundedRect(tl, size, radius), width, height), Paint::Solid(Color::Hex(0xFFFFFF, 0.7f)));
     const Path bed = Path().RoundedRect(tl, {size.x, size.y - pad}, radius);
     s.Fill(Rasterize(bed, width, height), Paint::Linear(tl, Color::Hex(0xD9C49A), {tl.x, tl.y + size.y}, Color::Hex(0xEADBB9)));
-    Surface inner(width, height);
-    inner.Fill(Rasterize(bed, width, height), Paint::Solid(Color::Hex(0x5A3C10, 0.35f)));
-    inner.Erase(SoftRoundedRect({tl.x, tl.y + pad * 2.5f}, {size.x, size.y}, radius, pad * 2, width, height));
-    s.Draw(inner, 0, 0);
+    s.Fill(Rasterize(bed, width, height),
+           Paint::Linear(tl, Color::Hex(0x5A3C10, 0.3f), {tl.x, tl.y + pad * 4}, Color::Hex(0x5A3C10, 0)));
     const BestTimesSpots spots = BestTimesLayout(width, height);
     for (int i = 1; i < 3; ++i) {
         const float y = height / 2.0f - (spots.rowY[i - 1] + spots.rowY[i]) / 2;
