@@ -73,6 +73,9 @@ void PlayGameController::StartGame() {
     isPlayGame = true;
     TheTable().InitTable();
     Tweening::Tweener::DelayedCall(TIME_DEAL_DELAY, [] { TheTable().CHIABAI(); });
+    // As for every later deal: New game, Undo and Hint wait for the end of this one. A new game
+    // accepted in the middle of the first deal gathered cards that the deal was still laying out.
+    ActiveUI(false);
     SetTime(0);
 }
 
@@ -174,8 +177,9 @@ void PlayGameController::ActiveHintButton(bool isShow) {
 
 void PlayGameController::ActiveNewGameButton(bool isActive) { SetPressable(m_NewGame, isActive); }
 
+// A press while cards still move is ignored, and not counted, as the table would not act on it.
 void PlayGameController::Hint() {
-    if (!Config::IsClickCard) return;
+    if (!Config::IsClickCard || !TheTable().IsSettled()) return;
     Sound(&AudioController::PlayButton);
     TheTable().ShowHint();
     if (++countHint < HINTS_PER_AD_CHECK) return;
@@ -189,6 +193,7 @@ void PlayGameController::Hint() {
 
 void PlayGameController::Undo() {
     if (!Config::IsClickCard) return;
+    if (!isAuto && !TheTable().IsSettled()) return;
     Sound(&AudioController::PlayButton);
     if (isAuto)
         RunAutoWin();
