@@ -177,9 +177,8 @@ void PlayGameController::ActiveHintButton(bool isShow) {
 
 void PlayGameController::ActiveNewGameButton(bool isActive) { SetPressable(m_NewGame, isActive); }
 
-// A press while cards still move is ignored, and not counted, as the table would not act on it.
 void PlayGameController::Hint() {
-    if (!Config::IsClickCard || !TheTable().IsSettled()) return;
+    if (!Config::IsClickCard) return;
     Sound(&AudioController::PlayButton);
     TheTable().ShowHint();
     if (++countHint < HINTS_PER_AD_CHECK) return;
@@ -193,7 +192,6 @@ void PlayGameController::Hint() {
 
 void PlayGameController::Undo() {
     if (!Config::IsClickCard) return;
-    if (!isAuto && !TheTable().IsSettled()) return;
     Sound(&AudioController::PlayButton);
     if (isAuto)
         RunAutoWin();
