@@ -132,10 +132,14 @@ void DrawCard::DrawThree(const CardObjects& Cards) {
 
 void DrawCard::AnimationCard(Card& card) {
     // Face up only while the card is still in the waste: an undo may have sent it back to the stock
-    // in mid-turn, and inverting would turn a card up that lies in the stock.
+    // in mid-turn, and inverting would turn a card up that lies in the stock. As in the table's flip,
+    // the card takes no touch while it turns back from edge-on, where no part of it shows.
     Tweener::ScaleX(card.Object(), 0, QUICK_FLIP_HALF_SECONDS).SetOnComplete([this, &card] {
         if (InWaste(card.Value())) card.Open();
-        Tweener::ScaleX(card.Object(), GameData::CARD_SCALE, QUICK_FLIP_HALF_SECONDS);
+        card.TurnInteractable(false);
+        Tweener::ScaleX(card.Object(), GameData::CARD_SCALE, QUICK_FLIP_HALF_SECONDS).SetOnComplete([this, &card] {
+            if (GetLastCardDrawed() == card.Value()) card.TurnInteractable(true);
+        });
     });
 }
 
@@ -163,12 +167,17 @@ void DrawCard::SortCardDraw(const CardObjects& Cards) {
     const int n = static_cast<int>(ListCardDrawed.size());
     for (int place = 0; place < n; ++place) {
         Card& card = *Cards[ListCardDrawed[place]];
-        const int slot = n - 1 - place;  // 0 = the newest card
-        const int shown = std::min(slot, GameData::LIMIT_CARDDRAWSHOW - 1);
-        const float x = DrawPosition.x - GameData::CARDDRAW_RATIO * static_cast<float>(shown);
-        const float z = n == 1 ? static_cast<float>(-card.Index()) : static_cast<float>(slot + 1 - n);
-        Tweener::Move(card.Object(), Vec3(x, DrawPosition.y, z), FAN_SECONDS);
+        Tweener::Move(card.Object(), FanPlace(card, place), FAN_SECONDS);
     }
+}
+
+Vec3 DrawCard::FanPlace(const Card& card, int place) const {
+    const int n = static_cast<int>(ListCardDrawed.size());
+    const int slot = n - 1 - place;  // 0 = the newest card
+    const int shown = std::min(slot, GameData::LIMIT_CARDDRAWSHOW - 1);
+    const float x = DrawPosition.x - GameData::CARDDRAW_RATIO * static_cast<float>(shown);
+    const float z = n == 1 ? static_cast<float>(-card.Index()) : static_cast<float>(slot + 1 - n);
+    return {x, DrawPosition.y, z};
 }
 
 // Every older waste card is switched off, not only the second newest: a card that went back to the
@@ -276,8 +285,14 @@ void DrawCard::UndoTurnOver(const CardObjects& Cards) {
     ListCardDrawed.insert(ListCardDrawed.end(), ListCardResult.begin(), ListCardResult.end());
     std::reverse(ListCardDrawed.begin(), ListCardDrawed.end());
     ListCardResult.clear();
-    for (const int v : ListCardDrawed) Cards[v]->Open();
-    SortCardDraw(Cards);
+    // Laid out at once, as the turn-over itself is instantaneous: fanning out from the stock, the
+    // newest card would start hidden under the stock image and behind the cards of its own pile.
+    for (int place = 0; place < static_cast<int>(ListCardDrawed.size()); ++place) {
+        Card& card = *Cards[ListCardDrawed[place]];
+        card.Open();
+        Tweener::CancelMoves(card.Object());
+        card.Object().SetPosition(FanPlace(card, place));
+    }
     SetUpCardDraw(Cards);
 }
 

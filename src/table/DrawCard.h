@@ -76,6 +76,8 @@ private:
     // The quick flip of a drawn card.
     void AnimationCard(Card& card);
     void TakeOff(Card& card) const;
+    // Where the waste card at `place` lies in the fan.
+    Platform::Vec3 FanPlace(const Card& card, int place) const;
     bool InWaste(int value) const;
     bool InStock(int value) const;
     void UndoTurnOver(const CardObjects& Cards);

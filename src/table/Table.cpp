@@ -391,10 +391,11 @@ void Table::MoveCardResultToCollum(Vec3 position, int collum, int index, int car
     const std::vector<int> moved = std::move(m_Result);
     ResetResult();
     isDrag = false;
-    // A played waste card leaves the waste now, as it has left it in the model: a draw or a re-lay of
-    // the fan during the flight must not treat it as a waste card.
-    if (value >= 0) m_CardDraw->TakeCard(value);
     BlockClick();
+    // A played waste card leaves the waste now, as it has left it in the model: a draw or a re-lay of
+    // the fan during the flight must not treat it as a waste card. (After the block, which switches it
+    // off as the top waste card.)
+    if (value >= 0) m_CardDraw->TakeCard(value);
     if (moved.empty()) {
         SetAttributeCardResult(moved, collum, index, cardflip, value);
         return;
