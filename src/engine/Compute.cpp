@@ -172,8 +172,11 @@ void Compute::HandleOnTouch(int collum, int index, int value, Platform::Vec2 pos
     LinkedTable().HideHint();
     CardOriginPosition = position;
     RemoveListHint();
+    // The card object's own account of where it lies is checked against the piles: a card that has
+    // just been sent elsewhere, or a stock card flying back from the waste, must not be picked up.
     const bool fromPile = collum < TOTAL;
-    if (fromPile && !HoldsPlace(collum, index)) return;
+    if (fromPile && !LiesAt(collum, index, value)) return;
+    if (!fromPile && !IsNewestWasteCard(value)) return;
     if (!m_Rule.CheckInCollum(Collums, index, collum)) return;
     if (fromPile) {
         const std::vector<int>& pile = Collums[collum];
@@ -213,8 +216,14 @@ void Compute::HandleEndDrag(int collum, int index, int value, Platform::Vec2 pos
         SendBack(collum, index);
 }
 
-bool Compute::HoldsPlace(int collum, int index) const {
-    return collum >= 0 && collum < TOTAL && index >= 0 && index < static_cast<int>(Collums[collum].size());
+bool Compute::LiesAt(int collum, int index, int value) const {
+    return collum >= 0 && collum < TOTAL && index >= 0 && index < static_cast<int>(Collums[collum].size()) &&
+           Collums[collum][index] == value;
+}
+
+bool Compute::IsNewestWasteCard(int value) const {
+    const std::vector<int>& waste = LinkedTable().GetListCarDrawed();
+    return !waste.empty() && waste.back() == value;
 }
 
 bool Compute::IsInResult(int collum) const { return Contains(m_Result, collum); }

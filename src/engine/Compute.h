@@ -131,8 +131,10 @@ private:
     void CompleteMove(int collum, int index, int value, int des, bool isDrop);
     void SendBack(int collum, int index);
     bool IsInResult(int collum) const;
-    // Pile `collum` (0-10) has a card at `index`.
-    bool HoldsPlace(int collum, int index) const;
+    // Pile `collum` (0-10) holds card `value` at `index`.
+    bool LiesAt(int collum, int index, int value) const;
+    // `value` is the waste's playable card.
+    bool IsNewestWasteCard(int value) const;
     int MoveCardsTo(int des, int collum, int index);
 
     static inline Compute* m_Instance = nullptr;

@@ -85,6 +85,9 @@ void PlayGameController::StartGame() {
     if (Root()) Root()->isPlayGame = true;
     TheTable().InitTable();
     Tweening::Tweener::DelayedCall(TIME_DEAL_DELAY, [] { TheTable().CHIABAI(); });
+    // As for every later deal: New game, Undo and Hint wait for the end of this one. A new game
+    // accepted in the middle of the first deal gathered cards that the deal was still laying out.
+    ActiveUI(false);
     SetTime(0);
     StartRoutine(BaseKestrel::Utillib::StartDelay(TIME_FIRST_TUTORIAL, [] {
         if (Root() && Root()->Tutorial) Root()->Tutorial->FirstShow();

@@ -7,6 +7,7 @@
 #include "platform/Runtime.h"
 #include "table/Highlight.h"
 #include "table/TableArt.h"
+#include "tween/Tweener.h"
 
 using Platform::GameObject;
 using Platform::Vec3;
@@ -108,6 +109,9 @@ void Card::SetPositionCollum() {
 }
 
 void Card::ChangePosition() {
+    // The card takes its place now: a flight still running on it (a fan, a draw, an undo started
+    // before the last change of pile) would otherwise pull it away again afterwards.
+    Tweening::Tweener::CancelMoves(gameObject());
     const float z = static_cast<float>(-m_Index);
     if (m_Collum > TOTAL) {
         const Vec3 here = gameObject().Position();

@@ -93,6 +93,7 @@ void DrawCard::DrawOne(const CardObjects& Cards, bool withSound) {
     AddMove();
     // Face down before the quick flip, also for a card still turning down after an undo.
     card.Default();
+    TakeOff(card);
     const float z = static_cast<float>(count - 1 - GameData::NUMBER_CARDDRAW);
     Tweener::Move(card.Object(), Vec3(DrawPosition.x, DrawPosition.y, z), DRAW_ONE_SECONDS)
         .SetEase(Tweening::Ease::InCubic)
@@ -113,6 +114,7 @@ void DrawCard::DrawThree(const CardObjects& Cards) {
         const int t = ListCardResult.back();
         Card& card = *Cards[t];
         card.Open();
+        TakeOff(card);
         const float z = static_cast<float>(static_cast<int>(ListCardResult.size()) - 1 - GameData::NUMBER_CARDDRAW);
         Tweener::Move(card.Object(), Vec3(DrawPosition.x, DrawPosition.y, z), DRAW_THREE_SECONDS)
             .SetEase(Tweening::Ease::InCubic);
@@ -129,10 +131,34 @@ void DrawCard::DrawThree(const CardObjects& Cards) {
 }
 
 void DrawCard::AnimationCard(Card& card) {
-    Tweener::ScaleX(card.Object(), 0, QUICK_FLIP_HALF_SECONDS).SetOnComplete([&card] {
-        card.SetIsFlip(!card.IsFlip());
-        Tweener::ScaleX(card.Object(), GameData::CARD_SCALE, QUICK_FLIP_HALF_SECONDS);
+    // Face up only while the card is still in the waste: an undo may have sent it back to the stock
+    // in mid-turn, and inverting would turn a card up that lies in the stock. As in the table's flip,
+    // the card takes no touch while it turns back from edge-on, where no part of it shows.
+    Tweener::ScaleX(card.Object(), 0, QUICK_FLIP_HALF_SECONDS).SetOnComplete([this, &card] {
+        if (InWaste(card.Value())) card.Open();
+        card.TurnInteractable(false);
+        Tweener::ScaleX(card.Object(), GameData::CARD_SCALE, QUICK_FLIP_HALF_SECONDS).SetOnComplete([this, &card] {
+            if (GetLastCardDrawed() == card.Value()) card.TurnInteractable(true);
+        });
     });
+}
+
+// A drawn card leaves the stock in front of every waste card, at the depth the fan gives the newest
+// card (minus its place in the waste), and keeps that depth all the way: flying from its stock depth,
+// the newest of three drawn cards would pass behind the two drawn before it and, touchable as it is,
+// show no part of itself. Whatever flight still ran on it (an undo to the stock) ends here.
+void DrawCard::TakeOff(Card& card) const {
+    Tweener::CancelMoves(card.Object());
+    const Vec3 here = card.Object().Position();
+    card.Object().SetPosition({here.x, here.y, -static_cast<float>(ListCardDrawed.size())});
+}
+
+bool DrawCard::InWaste(int value) const {
+    return std::find(ListCardDrawed.begin(), ListCardDrawed.end(), value) != ListCardDrawed.end();
+}
+
+bool DrawCard::InStock(int value) const {
+    return std::find(ListCardResult.begin(), ListCardResult.end(), value) != ListCardResult.end();
 }
 
 // --------------------------------------------------------------------------- the waste fan
@@ -141,12 +167,17 @@ void DrawCard::SortCardDraw(const CardObjects& Cards) {
     const int n = static_cast<int>(ListCardDrawed.size());
     for (int place = 0; place < n; ++place) {
         Card& card = *Cards[ListCardDrawed[place]];
-        const int slot = n - 1 - place;  // 0 = the newest card
-        const int shown = std::min(slot, GameData::LIMIT_CARDDRAWSHOW - 1);
-        const float x = DrawPosition.x - GameData::CARDDRAW_RATIO * static_cast<float>(shown);
-        const float z = n == 1 ? static_cast<float>(-card.Index()) : static_cast<float>(slot + 1 - n);
-        Tweener::Move(card.Object(), Vec3(x, DrawPosition.y, z), FAN_SECONDS);
+        Tweener::Move(card.Object(), FanPlace(card, place), FAN_SECONDS);
     }
+}
+
+Vec3 DrawCard::FanPlace(const Card& card, int place) const {
+    const int n = static_cast<int>(ListCardDrawed.size());
+    const int slot = n - 1 - place;  // 0 = the newest card
+    const int shown = std::min(slot, GameData::LIMIT_CARDDRAWSHOW - 1);
+    const float x = DrawPosition.x - GameData::CARDDRAW_RATIO * static_cast<float>(shown);
+    const float z = n == 1 ? static_cast<float>(-card.Index()) : static_cast<float>(slot + 1 - n);
+    return {x, DrawPosition.y, z};
 }
 
 // Every older waste card is switched off, not only the second newest: a card that went back to the
@@ -165,10 +196,14 @@ void DrawCard::SortListCardDraw(const CardObjects& Cards) {
 }
 
 void DrawCard::RemoveCard(const CardObjects& Cards, int value) {
-    if (auto it = std::find(ListCardDrawed.begin(), ListCardDrawed.end(), value); it != ListCardDrawed.end())
-        ListCardDrawed.erase(it);
+    TakeCard(value);
     SetUpCardDraw(Cards);
     SortCardDraw(Cards);
+}
+
+void DrawCard::TakeCard(int value) {
+    if (auto it = std::find(ListCardDrawed.begin(), ListCardDrawed.end(), value); it != ListCardDrawed.end())
+        ListCardDrawed.erase(it);
 }
 
 // --------------------------------------------------------------------------- turning the waste over
@@ -250,23 +285,37 @@ void DrawCard::UndoTurnOver(const CardObjects& Cards) {
     ListCardDrawed.insert(ListCardDrawed.end(), ListCardResult.begin(), ListCardResult.end());
     std::reverse(ListCardDrawed.begin(), ListCardDrawed.end());
     ListCardResult.clear();
-    for (const int v : ListCardDrawed) Cards[v]->Open();
-    SortCardDraw(Cards);
+    // Laid out at once, as the turn-over itself is instantaneous: fanning out from the stock, the
+    // newest card would start hidden under the stock image and behind the cards of its own pile.
+    for (int place = 0; place < static_cast<int>(ListCardDrawed.size()); ++place) {
+        Card& card = *Cards[ListCardDrawed[place]];
+        card.Open();
+        Tweener::CancelMoves(card.Object());
+        card.Object().SetPosition(FanPlace(card, place));
+    }
     SetUpCardDraw(Cards);
 }
 
 // The newest waste cards go back on top of the stock, the last drawn first, so that the stock is as it
-// was before the draw; every one of them lies face down again once the last has arrived, whatever the
-// draw mode is now.
+// was before the draw; each lies face down again once it has arrived, whatever the draw mode is now.
+// They are stock cards from now on: untouchable at once (a finger on one in flight would play a stock
+// card), their draw and fan flights dropped (those would carry them back to the waste after this
+// shorter flight), flying behind the waste, and turned down on arrival only if no new draw has taken
+// them meanwhile.
 void DrawCard::UndoDraw(const CardObjects& Cards, const std::vector<int>& drawn) {
     for (size_t k = 0; k < drawn.size() && !ListCardDrawed.empty(); ++k) {
-        auto& tween = Tweener::Move(Cards[drawn[k]]->Object(), Vec3(OriginPosition.x, OriginPosition.y, 0),
-                                    GameData::TIME_MOVEDRAW);
-        if (k + 1 == drawn.size())
-            tween.SetOnComplete([&Cards, drawn] {
-                for (const int v : drawn) Cards[v]->Default();
+        const int v = ListCardDrawed.back();
+        Card& card = *Cards[v];
+        card.TurnInteractable(false);
+        Tweener::CancelMoves(card.Object());
+        // Behind the waste at once, so that it does not hide the card that is now the newest.
+        const Vec3 here = card.Object().Position();
+        card.Object().SetPosition({here.x, here.y, 0});
+        Tweener::Move(card.Object(), Vec3(OriginPosition.x, OriginPosition.y, 0), GameData::TIME_MOVEDRAW)
+            .SetOnComplete([this, &card] {
+                if (InStock(card.Value())) card.Default();
             });
-        ListCardResult.push_back(ListCardDrawed.back());
+        ListCardResult.push_back(v);
         ListCardDrawed.pop_back();
     }
     SortCardDraw(Cards);

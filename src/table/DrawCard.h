@@ -38,6 +38,8 @@ public:
     void SortListCardDraw(const CardObjects& Cards);
     // The newest waste card has been played.
     void RemoveCard(const CardObjects& Cards, int value);
+    // Takes `value` off the waste list only (a played card at the start of its flight).
+    void TakeCard(int value);
     // Turns the waste over into the stock.
     void Reset();
     // The empty-stock image at 20 % opacity.
@@ -73,6 +75,11 @@ private:
     void DrawThree(const CardObjects& Cards);
     // The quick flip of a drawn card.
     void AnimationCard(Card& card);
+    void TakeOff(Card& card) const;
+    // Where the waste card at `place` lies in the fan.
+    Platform::Vec3 FanPlace(const Card& card, int place) const;
+    bool InWaste(int value) const;
+    bool InStock(int value) const;
     void UndoTurnOver(const CardObjects& Cards);
     void UndoDraw(const CardObjects& Cards, const std::vector<int>& drawn);
     void UndoPlay(const CardObjects& Cards, const ::Undo& undo);

@@ -183,10 +183,17 @@ void Table::Restart() {
 }
 
 void Table::InitCardDraw() {
-    const int first = SumNumber(COLUMNS);
-    std::vector<int> stock(CardValues.begin() + first, CardValues.end());
+    PlaceStockCards();
+    m_CardDraw->InitCardDraw(StockCards());
+}
+
+std::vector<int> Table::StockCards() const {
+    return {CardValues.begin() + SumNumber(COLUMNS), CardValues.end()};
+}
+
+void Table::PlaceStockCards() {
+    const std::vector<int> stock = StockCards();
     for (size_t place = 0; place < stock.size(); ++place) Cards[stock[place]]->SetIndex(static_cast<int>(place));
-    m_CardDraw->InitCardDraw(std::move(stock));
 }
 
 int Table::SumNumber(int number) { return Deck::SumNumber(number); }
@@ -258,7 +265,9 @@ void Table::AnimationCard(int value) {
 }
 
 void Table::FlipCard(Card& card) {
-    card.SetIsFlip(!card.IsFlip());
+    // Only uncovered cards turn here, and they turn up: inverting would turn a card down again that
+    // something else has already turned up.
+    card.Open();
     card.TurnInteractable(false);
     Tweener::ScaleX(card.Object(), GameData::CARD_SCALE, FLIP_HALF_SECONDS).SetOnComplete([this, &card] {
         EnableClick();
@@ -286,10 +295,13 @@ void Table::ResetTable() {
     Tweener::Value(gameObject(), 0, 1, GATHER_SECONDS).SetOnComplete([this] {
         m_Gathering = false;
         ResetAllCard();
-        InitCardDraw();
+        PlaceStockCards();
     });
     Model()->Reset();
     Restart();
+    // The model holds the next deal from now on, and so does the stock: the old stock and waste
+    // lists would name a dozen cards that the new columns hold too.
+    m_CardDraw->InitCardDraw(StockCards());
 }
 
 void Table::ResetAllCard() {
@@ -362,6 +374,8 @@ void Table::DragCard(Vec2 position) {
         const float y = position.y - GameData::CARD_RATIO * static_cast<float>(i);
         // The first frame lifts the run in front of everything on the table.
         const float z = isDrag ? card.Position().z : -GameData::DEPT - static_cast<float>(i);
+        // The finger holds the card: a fan or draw flight still running on it must not pull it back.
+        Tweener::CancelMoves(card);
         card.SetPosition({position.x, y, z});
     }
     isDrag = true;
@@ -372,8 +386,16 @@ void Table::Handle_OnCardEndDrag(Vec3 position, int collum, int index, int cardf
 }
 
 void Table::MoveCardResultToCollum(Vec3 position, int collum, int index, int cardflip, int value) {
+    // The gesture ends here: its cards now belong to this flight. A gesture that starts before they
+    // land has a list of its own, which the landing must not empty.
+    const std::vector<int> moved = std::move(m_Result);
+    ResetResult();
+    isDrag = false;
     BlockClick();
-    const std::vector<int> moved = m_Result;
+    // A played waste card leaves the waste now, as it has left it in the model: a draw or a re-lay of
+    // the fan during the flight must not treat it as a waste card. (After the block, which switches it
+    // off as the top waste card.)
+    if (value >= 0) m_CardDraw->TakeCard(value);
     if (moved.empty()) {
         SetAttributeCardResult(moved, collum, index, cardflip, value);
         return;
@@ -404,13 +426,12 @@ void Table::SetAttributeCardResult(const std::vector<int>& moved, int collum, in
         m_CardDraw->SortListCardDraw(Cards);
     if (cardflip >= 0) AnimationCard(cardflip);
     EnableClick();
-    ResetResult();
-    isDrag = false;
 }
 
 void Table::Handle_OnCardEndDrag(Vec3 position, int index, int collum) {
     for (size_t i = 0; i < m_Result.size(); ++i) {
         Card& card = *Cards[m_Result[i]];
+        Tweener::CancelMoves(card.Object());
         card.Object().SetPosition(position);
         if (collum < TOTAL) card.SetIndex(index + static_cast<int>(i));
         Sounds().PlaySoundWrong();
@@ -453,7 +474,14 @@ std::vector<int>& Table::GetListCardDraw() { return m_CardDraw->GetListCardDraw(
 // =========================================================================== undo
 
 void Table::HandleUndo() {
-    if (Compute* model = Model(); model && m_Built) model->Undo();
+    if (Compute* model = Model(); model && IsSettled()) model->Undo();
+}
+
+// Undo and hints take cards from where they lie: while cards still fly or turn, an undo would race
+// the landing that settles them, and a hint would save and later restore a place in mid-air.
+bool Table::IsSettled() const {
+    if (!m_Built || ChiaBai || m_Gathering) return false;
+    return std::none_of(Cards.begin(), Cards.end(), [](const Card* card) { return Tweener::IsTweening(card->Object()); });
 }
 
 void Table::Undo(const ::Undo& undo, int cardflip, bool isFlip) {
@@ -494,7 +522,7 @@ void Table::SetListCardUndoAttri(const ::Undo& undo) {
 
 void Table::ShowHint() {
     Compute* model = Model();
-    if (!model || !m_Built) return;
+    if (!model || !IsSettled()) return;
     Play().ActiveHintButton(false);
     model->HandleCheckHint();
 }

@@ -94,6 +94,8 @@ public:
 
     // --- undo, hints and the automatic finish ---
     void HandleUndo();
+    // No card flies, turns or gathers and no deal runs: undo and hints act only then.
+    bool IsSettled() const;
     void Undo(const ::Undo& undo, int cardflip, bool isFlip) override;
     void ShowHint();
     void HandleShowHint(const std::vector<Hint>& hintdes) override;
@@ -138,6 +140,10 @@ private:
     void CloneBG();
     void Restart();
     void InitCardDraw();
+    // Deal positions 28 to 51: the stock of the deal in CardValues, bottom first.
+    std::vector<int> StockCards() const;
+    // Gives the stock cards their places in the stock (their depths at the stock position).
+    void PlaceStockCards();
     void MoveCardsToCollum(int c);
     void SetAttributrCollum(int c);
     void RaiseChiabaixong();

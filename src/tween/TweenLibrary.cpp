@@ -56,6 +56,14 @@ void TweenLibrary::Cancel(const Platform::GameObject& target) {
     if (m_walks == 0) RemoveDropped();
 }
 
+void TweenLibrary::Cancel(const Platform::GameObject& target,
+                          std::initializer_list<const Tween::Property*> properties) {
+    for (auto& tween : m_tweens)
+        if (tween->m_target == &target && std::ranges::find(properties, tween->m_property) != properties.end())
+            tween->m_alive = false;
+    if (m_walks == 0) RemoveDropped();
+}
+
 // The library keeps nothing but its tweens; ids keep counting so that an old id never names a new tween.
 void TweenLibrary::Reset() { CancelAll(); }
 

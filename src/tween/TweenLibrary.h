@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     void Step();
     void CancelAll();
     void Cancel(const Platform::GameObject& target);
+    // Only the target's tweens of these properties, without their completions.
+    void Cancel(const Platform::GameObject& target, std::initializer_list<const Tween::Property*> properties);
     void FinishAll();
     void Reset();
     // Drops the tweens of an object that is about to be freed, without their completions.

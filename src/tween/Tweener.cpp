@@ -97,6 +97,7 @@ Tween& Tweener::DelayedCall(float seconds, std::function<void()> fn) {
 
 void Tweener::CancelAll() { Library().CancelAll(); }
 void Tweener::Cancel(GameObject& target) { Library().Cancel(target); }
+void Tweener::CancelMoves(GameObject& target) { Library().Cancel(target, {&WORLD_POSITION, &WORLD_XY}); }
 void Tweener::FinishAll() { Library().FinishAll(); }
 void Tweener::Reset() { Library().Reset(); }
 bool Tweener::IsTweening(const GameObject& target) { return Library().IsTweening(target); }

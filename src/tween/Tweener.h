@@ -32,6 +32,8 @@ public:
     static void CancelAll();
     // The object's tweens dropped without their completions.
     static void Cancel(Platform::GameObject& target);
+    // The object's position tweens (Move) dropped without their completions; its other tweens run on.
+    static void CancelMoves(Platform::GameObject& target);
     // Every running tween jumps to its exact end value and runs its completion, in start order;
     // tweens started by those completions are left running normally.
     static void FinishAll();

@@ -232,3 +232,27 @@ TEST_F(GestureTest, ADropClearsTheLastHintsAndEndsTheGesture) {
     EXPECT_TRUE(model->GetResult().empty());
     EXPECT_TRUE(model->CurrentCardDarg.empty());
 }
+
+TEST_F(GestureTest, ATouchThatDoesNotMatchThePilesPicksUpNothing) {
+    // A card object may still name the place it is leaving: a card sent elsewhere in mid-flight, or a
+    // card flying back from the waste to the stock after an undo.
+    struct Row {
+        int collum, index, value;
+        const char* why;
+    };
+    Lay(4, {Card(8, 0), Card(7, 2)});
+    LayWaste({Card(12, 1), Card(1, 3)});
+    for (const Row& r : {Row{4, 1, Card(9, 1), "another card lies at that place"},
+                         Row{4, 2, Card(7, 2), "the pile holds no card at that place"},
+                         Row{Pile::WASTE, 0, Card(12, 1), "only the newest waste card can be played"},
+                         Row{Pile::WASTE, 5, Card(5, 1), "a card that is not in the waste at all"}}) {
+        model->HandleOnTouch(r.collum, r.index, r.value, model->PositionDraw);
+        EXPECT_TRUE(model->GetResult().empty()) << r.why;
+        EXPECT_TRUE(model->CurrentCardDarg.empty()) << r.why;
+        model->HandleEndDrag(r.collum, r.index, r.value, model->PositionDraw);
+        EXPECT_TRUE(table.moves.empty()) << r.why;
+        EXPECT_TRUE(model->GetListUndo().empty()) << r.why;
+    }
+    Tap(Pile::WASTE, 1);
+    EXPECT_EQ(table.moves.size(), 1u) << "the newest waste card, an Ace, still goes up";
+}
