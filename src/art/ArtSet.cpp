@@ -85,25 +85,28 @@ ScreenSet BuildScreenSet(Platform::TextRasterizer& text, int screenWidth) {
     return set;
 }
 
-ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale) {
-    const ArtSizes sizes = ArtSizes::ForScreen(screenWidth);
-    const auto feltSide = [feltScale](int side) { return std::max(1, static_cast<int>(std::lround(side * feltScale))); };
-    // The felt, the biggest picture, is painted on the other cores while this thread renders the
-    // letters the cards and the title need (the text rasterizer belongs to this thread).
-    auto felt = std::async(std::launch::async, [&] { return Felt(feltSide(screenWidth), feltSide(screenHeight)); });
-    const CardArt cards(text, sizes.cardWidth);
-    const Glyph titleWord = TitleWord(text, sizes.titleWidth);
+ArtPainter::ArtPainter(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale)
+    : m_sizes(ArtSizes::ForScreen(screenWidth)),
+      m_feltWidth(std::max(1, static_cast<int>(std::lround(screenWidth * feltScale)))),
+      m_feltHeight(std::max(1, static_cast<int>(std::lround(screenHeight * feltScale)))),
+      m_cards(text, m_sizes.cardWidth),
+      m_titleWord(TitleWord(text, m_sizes.titleWidth)) {}
+
+ArtSet ArtPainter::Paint() const {
+    const ArtSizes& sizes = m_sizes;
+    // The felt, the biggest picture, is painted beside the jobs below.
+    auto felt = std::async(std::launch::async, [this] { return Felt(m_feltWidth, m_feltHeight); });
     ArtSet set;
-    set.cards = cards.EmptySet();
+    set.cards = m_cards.EmptySet();
     set.icons.resize(ICON_COUNT);
     set.buttons.resize(BUTTON_STYLE_COUNT);
 
     // The big pictures come first, cut into bands where they can be, so that all cores stay busy
     // until the end.
     Jobs jobs;
-    AddScreenJobs(jobs, sizes, titleWord, set.screens);
+    AddScreenJobs(jobs, sizes, m_titleWord, set.screens);
     AddPanelJobs(jobs, set.popup, sizes.popupWidth, sizes.popupHeight, sizes.popupHeader);
-    for (int job = 0; job < CardArt::JOB_COUNT; ++job) jobs.push_back([&, job] { cards.RunJob(job, set.cards); });
+    for (int job = 0; job < CardArt::JOB_COUNT; ++job) jobs.push_back([&, job] { m_cards.RunJob(job, set.cards); });
     for (int i = 0; i < ICON_COUNT; ++i)
         jobs.push_back([&, i] { set.icons[i] = IconImage(static_cast<Icon>(i), sizes.iconSize); });
     for (int i = 0; i < BUTTON_STYLE_COUNT; ++i)
@@ -113,6 +116,10 @@ ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHe
     ParallelFor(static_cast<int>(jobs.size()), [&](int i) { jobs[i](); });
     set.felt = felt.get();
     return set;
+}
+
+ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale) {
+    return ArtPainter(text, screenWidth, screenHeight, feltScale).Paint();
 }
 
 }  // namespace Art

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/CardArt.h"
+#include "art/Glyph.h"
 #include "art/UiArt.h"
 
 namespace Art {
@@ -80,7 +81,24 @@ struct ArtSet {
 // The screens' pictures alone, on all cores; BuildArtSet makes the same among its other jobs.
 ScreenSet BuildScreenSet(Platform::TextRasterizer& text, int screenWidth);
 
-// `feltScale` makes the felt larger than the screen, for a background that must overhang it.
+// The art of one screen in two steps: the letters the cards and the title need are rendered when it
+// is made, on the thread that owns the text rasterizer; Paint then draws everything else, on any
+// thread, over all cores. `feltScale` makes the felt larger than the screen, for a background that
+// must overhang it.
+class ArtPainter {
+public:
+    ArtPainter(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale = 1);
+    ArtSet Paint() const;
+
+private:
+    ArtSizes m_sizes;
+    int m_feltWidth;
+    int m_feltHeight;
+    CardArt m_cards;
+    Glyph m_titleWord;
+};
+
+// Both steps at once.
 ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale = 1);
 
 }  // namespace Art
