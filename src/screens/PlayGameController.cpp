@@ -48,6 +48,13 @@ bool InterstitialReady() { return Ads() && Ads()->IsInterstitialReady(); }
 
 SceneManager* Root() { return SceneManager::instance; }
 
+// The deal starts after a pause, as a delayed call bound to the table, so that it never fires into a
+// table that is gone.
+void DealAfterDelay() {
+    Table& table = TheTable();
+    Tweening::Tweener::DelayedCall(table.gameObject(), TIME_DEAL_DELAY, [&table] { table.CHIABAI(); });
+}
+
 }  // namespace
 
 std::string PlayGameController::MoveLabel(int move) { return fmt::format("{} : {}", "Move", move); }
@@ -84,7 +91,7 @@ void PlayGameController::StartGame() {
     isPlayGame = true;
     if (Root()) Root()->isPlayGame = true;
     TheTable().InitTable();
-    Tweening::Tweener::DelayedCall(TIME_DEAL_DELAY, [] { TheTable().CHIABAI(); });
+    DealAfterDelay();
     // As for every later deal: New game, Undo and Hint wait for the end of this one. A new game
     // accepted in the middle of the first deal gathered cards that the deal was still laying out.
     ActiveUI(false);
@@ -122,7 +129,7 @@ void PlayGameController::ContinueNewGame() {
     if (table.isShowAnimation) table.StopAnimation();
     ShowAutoWinButton(false);
     table.ResetTable();
-    Tweening::Tweener::DelayedCall(TIME_DEAL_DELAY, [] { TheTable().CHIABAI(); });
+    DealAfterDelay();
     ActiveUI(false);
     SetTime(0);
     SetMoveCount(0);

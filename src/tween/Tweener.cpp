@@ -95,6 +95,10 @@ Tween& Tweener::DelayedCall(float seconds, std::function<void()> fn) {
     return Library().Add(nullptr, nullptr, {}, {}, seconds).SetOnComplete(std::move(fn));
 }
 
+Tween& Tweener::DelayedCall(GameObject& target, float seconds, std::function<void()> fn) {
+    return Library().Add(&target, nullptr, {}, {}, seconds).SetOnComplete(std::move(fn));
+}
+
 void Tweener::CancelAll() { Library().CancelAll(); }
 void Tweener::Cancel(GameObject& target) { Library().Cancel(target); }
 void Tweener::CancelMoves(GameObject& target) { Library().Cancel(target, {&WORLD_POSITION, &WORLD_XY}); }

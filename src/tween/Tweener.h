@@ -27,6 +27,8 @@ public:
     static Tween& Value(Platform::GameObject& target, float from, float to, float seconds);
     // Calls `fn` after `seconds` of game time, during a frame step.
     static Tween& DelayedCall(float seconds, std::function<void()> fn);
+    // The same, bound to `target`: it is dropped with the object's tweens, and never outlives it.
+    static Tween& DelayedCall(Platform::GameObject& target, float seconds, std::function<void()> fn);
 
     // Every tween dropped without its completion.
     static void CancelAll();
