@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "MapFixture.h"
+#include "screens/GameScenes.h"
+#include "screens/PlayGameController.h"
 
 namespace {
 
@@ -82,6 +84,53 @@ TEST_F(LevelControllerTest, EveryPageHasLevelPerMapButtonsClonedFromItsTemplate)
     for (size_t i = 0; i < list.size(); ++i)
         for (size_t j = i + 1; j < list.size(); ++j)
             EXPECT_NE(list[i]->gameObject().LocalPosition(), list[j]->gameObject().LocalPosition()) << i << "," << j;
+}
+
+// The real main scene with a game under way, and the map added beside its play screen.
+class LevelOnPlayScreenTest : public ::testing::Test {
+protected:
+    static constexpr float FRAME = 1 / 60.f;
+
+    LevelOnPlayScreenTest() {
+        rt.SetText(std::make_unique<Platform::Sdl::SdlText>());
+        rt.SetAudio(std::make_unique<Platform::NullAudioDevice>());
+        Screens::RegisterScenes(rt.world, {});
+        rt.world.LoadSceneAsync(Screens::MAIN_SCENE);
+        Run(3);
+        play = PlayGameController::instance;
+        const Platform::Vec2 screen = rt.app.ScreenSize();
+        art = Art::BuildArtSet(*rt.Text(), static_cast<int>(screen.x), static_cast<int>(screen.y));
+        map = &Screens::BuildMapScreen(*rt.world.Find("Canvas"), art);
+        root = &rt.world.Create("SceneManager").AddComponent<SceneManager>();
+        root->MapController = map;
+        root->PlayGameController = play;
+        rt.Frame(FRAME);
+    }
+
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) rt.Frame(FRAME);
+    }
+
+    Platform::Runtime rt{Platform::RuntimeOptions{{}, 5}};
+    Art::ArtSet art;
+    PlayGameController* play = nullptr;
+    MapController* map = nullptr;
+    SceneManager* root = nullptr;
+};
+
+TEST_F(LevelOnPlayScreenTest, ChoosingALevelDealsAFreshGameOnThePlayScreen) {
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->isPlayGame);
+    play->HidePlayGame();
+    play->SetMoveCount(7);
+    map->ShowMap();
+    Run(0.6f);
+    map->PageOnScreen()->CurrentLevelList[0]->OnThisLevelClick();
+    EXPECT_TRUE(Screens::IsShown(play->PlayGame));
+    EXPECT_FALSE(Screens::IsShown(map->Map));
+    EXPECT_EQ(play->MoveCount(), 0);
+    EXPECT_EQ(root->CurrentLevel, 0);
+    EXPECT_EQ(root->CurrentMapData, root->AllMapData[1][0]);
 }
 
 }  // namespace
