@@ -25,6 +25,7 @@ constexpr float COLUMN_STEP = 200;     // between the centres of two level butto
 constexpr float ROW_STEP = 200;        // between the centres of two rows
 constexpr float MARKERS_ABOVE = 150;   // from the bottom edge to the mini map
 constexpr float MARKER_STEP = 48;
+constexpr float MARKERS_WIDTH = 640;   // the widest the mini map gets, between its end markers
 constexpr float ARROW_X = 335;         // the swipe arrows' distance from the centre
 constexpr int COLUMNS = 3;
 
@@ -79,8 +80,12 @@ struct Grid {
     }
 };
 
+Vec2 SizeOf(const Platform::ImagePtr& image) {
+    return {static_cast<float>(image->Width()), static_cast<float>(image->Height())};
+}
+
 // A square button with an icon on a coloured face.
-Platform::UiButton& RoundButton(Platform::GameObject& parent, const std::string& controlName, Vec2 at,
+Platform::UiButton& SquareButton(Platform::GameObject& parent, const std::string& controlName, Vec2 at,
                                 const Art::ArtSet& art, Art::ButtonStyle style, Art::Icon icon) {
     // Sized so that the icon is drawn at the size it was made.
     const float side = std::round(art.icons[static_cast<size_t>(icon)]->Width() / 0.7f);
@@ -119,18 +124,15 @@ MapController& BuildMapScreen(Platform::GameObject& canvas, const Art::ArtSet& a
     map.Map = &panel;
 
     // The felt at its own size (it may overhang the screen), a little darker so that the tiles stand out.
-    const Vec2 felt = art.felt ? Vec2{static_cast<float>(art.felt->Width()), static_cast<float>(art.felt->Height())}
-                               : screen;
-    Picture(root, "background", {}, felt, art.felt, art.felt ? Platform::Color{} : BAR_COLOUR);
+    Picture(root, "background", {}, SizeOf(art.felt), art.felt);
     Picture(root, "shade", {}, screen, nullptr, SHADE);
 
     const float topRow = l.Top() - l.Px(TOP_ROW);
     const float markersY = l.Bottom() + l.Px(MARKERS_ABOVE);
-    const float tile = static_cast<float>(art.screens.levelTile ? art.screens.levelTile->Width() : l.Px(130));
+    const float tile = SizeOf(art.screens.levelTile).x;
     // Between the title row and the mini map, with a tile's room to spare.
     const float gridTop = topRow - l.Px(TOP_ROW), gridBottom = markersY + l.Px(40);
     const Grid grid{{0, (gridTop + gridBottom) / 2}, l.Px(COLUMN_STEP, ROW_STEP), gridTop - gridBottom - tile};
-    const Vec2 gridCentre = grid.centre;
 
     const LevelButtonArt buttonArt{art.screens.levelTile, art.screens.levelLock, art.screens.levelStarFilled,
                                    Art::LevelTileLayout(static_cast<int>(tile)), tile};
@@ -139,27 +141,30 @@ MapController& BuildMapScreen(Platform::GameObject& canvas, const Art::ArtSet& a
     map.MapBox2->gameObject().SetLocalPosition({l.Px(MapController::PAGE_OFFSET), 0, 0});
 
     // Back, Like and the swipe arrows stay while the pages slide under them.
-    auto& back = RoundButton(root, "map.back", {l.Left() + l.Px(EDGE), topRow}, art, Art::ButtonStyle::Blue,
+    auto& back = SquareButton(root, "map.back", {l.Left() + l.Px(EDGE), topRow}, art, Art::ButtonStyle::Blue,
                              Art::Icon::Back);
     back.AddListener([&map] { map.OnBackClick(); });
-    auto& like = RoundButton(root, "map.like", {l.Right() - l.Px(EDGE), topRow}, art, Art::ButtonStyle::Red,
+    auto& like = SquareButton(root, "map.like", {l.Right() - l.Px(EDGE), topRow}, art, Art::ButtonStyle::Red,
                              Art::Icon::Like);
     like.AddListener([&map] { map.OnLikeClick(); });
     const auto& left = IconOf(art, Art::Icon::ArrowLeft);
     const auto& right = IconOf(art, Art::Icon::ArrowRight);
-    const Vec2 arrow = left ? Vec2{static_cast<float>(left->Width()), static_cast<float>(left->Height())} : l.Px(72, 72);
     const Platform::Color arrowInk{1, 1, 1, 0.85f};
-    map.ArrowPrevious = &Picture(root, "arrow.previous", {-l.Px(ARROW_X), gridCentre.y}, arrow, left, arrowInk).gameObject();
-    map.ArrowNext = &Picture(root, "arrow.next", {l.Px(ARROW_X), gridCentre.y}, arrow, right, arrowInk).gameObject();
+    map.ArrowPrevious =
+        &Picture(root, "arrow.previous", {-l.Px(ARROW_X), grid.centre.y}, SizeOf(left), left, arrowInk).gameObject();
+    map.ArrowNext =
+        &Picture(root, "arrow.next", {l.Px(ARROW_X), grid.centre.y}, SizeOf(right), right, arrowInk).gameObject();
 
     // The mini map: a faint dot for every map, and over each the bright marker shown for the open one.
     auto& markers = Object(root, "minimap", {0, markersY});
-    const float dot = static_cast<float>(art.screens.pageDotActive ? art.screens.pageDotActive->Width() : l.Px(30));
+    const Vec2 dot = SizeOf(art.screens.pageDotActive);
+    // Many maps close the row up so that it stays on the screen.
+    const float step = l.Px(std::min(MARKER_STEP, MARKERS_WIDTH / std::max(mapNumber - 1, 1)));
     for (int k = 0; k < mapNumber; ++k) {
-        const Vec2 at{(k - (mapNumber - 1) / 2.0f) * l.Px(MARKER_STEP), 0};
-        Picture(markers, "dot" + std::to_string(k + 1), at, {dot, dot}, art.screens.pageDotInactive);
-        map.MiniMap.push_back(&Picture(markers, "marker" + std::to_string(k + 1), at, {dot, dot},
-                                       art.screens.pageDotActive).gameObject());
+        const Vec2 at{(k - (mapNumber - 1) / 2.0f) * step, 0};
+        Picture(markers, "dot" + std::to_string(k + 1), at, dot, art.screens.pageDotInactive);
+        map.MiniMap.push_back(
+            &Picture(markers, "marker" + std::to_string(k + 1), at, dot, art.screens.pageDotActive).gameObject());
     }
     Label(root, "hint", {0, markersY - l.Px(60)}, l.Px(600, 40), "Swipe to change map", l.Font(28), HINT_INK);
     return map;
