@@ -124,8 +124,7 @@ class GameBot : public ::testing::TestWithParam<uint64_t> {};
 TEST_P(GameBot, RandomPlayKeepsTableAndModelInStep) {
     GameSession game(TestGame::HeadlessOptions(GetParam(), "bot"));
     std::mt19937 rng(static_cast<unsigned>(GetParam()));
-    json s = game.Do("wait 3");
-    s = game.Settle();
+    json s = game.StartClassic();
     CheckTable(s);
     int checkedSteps = 0;
     for (int step = 0; step < 150 && !HasFailure(); ++step) {
@@ -179,7 +178,7 @@ TEST(GameFlowTest, ForcedWinCelebratesAndDealsANewGame) {
     auto options = TestGame::HeadlessOptions(3, "win");
     options.testWin = true;
     GameSession game(options);
-    json s = game.Settle();
+    json s = game.StartClassic();
     ASSERT_FALSE(s["game"]["dealing"].get<bool>());
     game.Do("click stock");
     const json top = game.Settle();
@@ -211,6 +210,7 @@ TEST(GameFlowTest, AWellPlayedDealIsOfferedTheFinishWhichWinsAndDealsAgain) {
     // Not every deal can be won; one of the first few seeded deals is won by simple good play.
     for (uint64_t seed = 1; seed <= 8; ++seed) {
         GameSession game(TestGame::HeadlessOptions(seed, "greedy"));
+        game.StartClassic();
         json s = TestGame::GreedyPlayer(game).PlayUntilFinishOrStuck(400);
         if (!Visible(s, "autowin")) continue;
         SCOPED_TRACE("seed " + std::to_string(seed));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -22,6 +23,17 @@ inline App::Options HeadlessOptions(uint64_t seed, const std::string& tag) {
     o.dataDir = std::filesystem::temp_directory_path() / ("solitaire-test-" + std::to_string(::getpid()) + "-" + tag);
     std::filesystem::remove_all(o.dataDir);
     return o;
+}
+
+// Stored preferences for a run that is not the first (the folder must not be in use).
+inline void WritePrefs(const App::Options& options, const nlohmann::json& prefs) {
+    std::filesystem::create_directories(options.dataDir);
+    std::ofstream(options.dataDir / "prefs.json") << prefs.dump();
+}
+
+// A returning player's store: the tutorial has been seen, and the draw mode is set.
+inline void ReturningPlayer(const App::Options& options, int drawMode = 1) {
+    WritePrefs(options, {{"IS_SHOW_TUTORIAL", "true"}, {"GAME_MODE", drawMode}});
 }
 
 class GameSession {
@@ -43,6 +55,27 @@ public:
         return last.empty() ? nlohmann::json::object() : nlohmann::json::parse(last);
     }
     nlohmann::json State() { return Do(""); }
+
+    static bool Shown(const nlohmann::json& s, const char* panel) { return s["panels"][panel]["visible"] == true; }
+
+    // Waits through both start-up bars until the home screen shows.
+    nlohmann::json ToHome() {
+        nlohmann::json s = State();
+        for (int i = 0; i < 200 && !Shown(s, "home"); ++i) s = Do("wait 0.25");
+        EXPECT_TRUE(Shown(s, "home")) << "the home screen never showed";
+        return s;
+    }
+
+    // From the start to a classic game: home, Classic, and the first-run tutorial closed once it has
+    // opened (3.5 s after the first game starts). With `settle` it waits until the deal is over.
+    nlohmann::json StartClassic(bool settle = true) {
+        ToHome();
+        nlohmann::json s = Do("click home.classic");
+        if (!settle) return s;
+        s = Do("wait 4");
+        if (Shown(s, "tutorial")) Do("click tutorial.ok");
+        return Settle();
+    }
 
     // Waits in quarter seconds until nothing moves and no deal runs (at most `limit` seconds).
     nlohmann::json Settle(double limit = 20) {

@@ -117,6 +117,7 @@ std::vector<int> Reachable(const json& s) {
 std::string Press(const json& s, std::mt19937& rng) {
     if (Visible(s, "autowin")) return rng() % 2 ? "click autowin.run" : "click autowin.dismiss";
     if (Visible(s, "lose")) return "click lose.newgame";
+    if (Visible(s, "result")) return "click result.next";
     const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     const std::vector<int> cards = Reachable(s);
     const int roll = pick(100);
@@ -145,11 +146,13 @@ private:
 
 TEST_P(ImpatientPlay, ASettledTableHoldsEveryCardOnceAndItsObjectsAgree) {
     const int seed = GetParam();
-    // Half the seeds draw one card at a time (the default is three).
-    if (seed % 2) GameData::MODEDRAW = GameData::eModeDraw::OneCard;
-    GameSession game(TestGame::HeadlessOptions(static_cast<uint64_t>(seed), "impatient"));
+    // Half the seeds draw one card at a time, the others three.
+    const auto options = TestGame::HeadlessOptions(static_cast<uint64_t>(seed), "impatient");
+    TestGame::ReturningPlayer(options, seed % 2 ? 1 : 3);
+    GameSession game(options);
     std::mt19937 rng(static_cast<unsigned>(seed));
-    json s = game.Do("frames 1");
+    // The presses begin while the first deal is under way.
+    json s = game.StartClassic(false);
     std::vector<std::string> pressed;
     int checked = 0;
     for (int step = 0; step < STEPS && !HasFailure(); ++step) {
@@ -178,8 +181,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ImpatientPlay, ::testing::Range(1, SEEDS + 1));
 // The case that first showed the split: a stock card played onto a foundation while it flew back from
 // the waste after an undo, so that it lay in the foundation and in the stock at once.
 TEST(ImpatientPlayTest, AnUndoneDrawCannotBePlayedWhileItFliesBack) {
-    GameSession game(TestGame::HeadlessOptions(2201, "undone-draw"));
-    json s = game.Settle();
+    const auto options = TestGame::HeadlessOptions(2201, "undone-draw");
+    TestGame::ReturningPlayer(options, 3);
+    GameSession game(options);
+    json s = game.StartClassic();
     s = game.Do("click stock");
     s = game.Settle();
     const int drawn = s["waste"].back();

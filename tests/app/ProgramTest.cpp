@@ -56,25 +56,30 @@ struct ProgramTest : ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 };
 
+// Through both start-up bars (25 s is longer than the slowest first bar and the main scene's one
+// second), then Classic from the home screen.
+const std::string TO_CLASSIC = "wait 25\nclick home.classic\n";
+
 TEST_F(ProgramTest, StateLinesDescribeWhatThePlayerSees) {
-    const auto r = RunProgram(base, "wait 3\nstate\nclick stock\nwait 1\nstate\n");
+    const auto r = RunProgram(base, TO_CLASSIC + "wait 3\nstate\nclick stock\nwait 1\nstate\n");
     ASSERT_EQ(r.status, 0);
     const auto newline = r.out.find('\n');
     const auto first = nlohmann::json::parse(r.out.substr(0, newline));
     const auto second = nlohmann::json::parse(r.out.substr(newline + 1));
     EXPECT_GT(first["startupMs"].get<double>(), 0);
     EXPECT_EQ(first["screen"]["width"], 600);
-    EXPECT_EQ(first["frame"], 181);  // the first frame, then 180 of 1/60 s
+    EXPECT_EQ(first["frame"], 1 + 1500 + 2 + 180);  // the first frame, the bars, a tap, then 3 s of 1/60 s
+    EXPECT_EQ(first["scene"], 1);
     EXPECT_EQ(first["cards"].size(), 52u);
     EXPECT_EQ(first["stock"].size(), 24u);
     EXPECT_TRUE(first["controls"]["newgame"]["visible"].get<bool>());
-    EXPECT_EQ(second["stock"].size(), 21u);  // three drawn by default
+    EXPECT_EQ(second["stock"].size(), 23u);  // a first run draws one card at a time
     EXPECT_EQ(second["game"]["moves"], 1);
 }
 
 TEST_F(ProgramTest, TheSameSeedDealsTheSameGame) {
-    const auto a = nlohmann::json::parse(RunProgram(base, "wait 3\nstate\n").out);
-    const auto b = nlohmann::json::parse(RunProgram(base, "wait 3\nstate\n").out);
+    const auto a = nlohmann::json::parse(RunProgram(base, TO_CLASSIC + "wait 3\nstate\n").out);
+    const auto b = nlohmann::json::parse(RunProgram(base, TO_CLASSIC + "wait 3\nstate\n").out);
     EXPECT_EQ(a["columns"], b["columns"]);
     EXPECT_EQ(a["stock"], b["stock"]);
 }
