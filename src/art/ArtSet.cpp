@@ -6,35 +6,92 @@
 #include <future>
 
 #include "art/Parallel.h"
+#include "art/ScreenArt.h"
+#include "art/TitleArt.h"
 
 namespace Art {
 
+namespace {
+
+constexpr int ArtSizes::* SIZE_FIELDS[] = {
+    &ArtSizes::cardWidth,        &ArtSizes::iconSize,         &ArtSizes::buttonWidth,     &ArtSizes::buttonHeight,
+    &ArtSizes::popupWidth,       &ArtSizes::popupHeight,      &ArtSizes::popupHeader,     &ArtSizes::dialogWidth,
+    &ArtSizes::dialogHeight,     &ArtSizes::dialogHeader,     &ArtSizes::resultWidth,     &ArtSizes::resultHeight,
+    &ArtSizes::ribbonWidth,      &ArtSizes::ribbonHeight,     &ArtSizes::titleWidth,      &ArtSizes::levelTile,
+    &ArtSizes::pageDot,          &ArtSizes::resultStar,       &ArtSizes::bestTimesWidth,  &ArtSizes::bestTimesHeight,
+    &ArtSizes::soundSwitchWidth, &ArtSizes::soundSwitchHeight, &ArtSizes::previewCardWidth, &ArtSizes::splashBarWidth,
+    &ArtSizes::splashBarHeight,  &ArtSizes::loadingBarWidth,  &ArtSizes::loadingBarHeight,
+};
+static_assert(sizeof(SIZE_FIELDS) / sizeof(SIZE_FIELDS[0]) * sizeof(int) == sizeof(ArtSizes), "every size is scaled");
+
+using Jobs = std::vector<std::function<void()>>;
+
+// A popup panel painted in bands of rows, one job a band.
+void AddPanelJobs(Jobs& jobs, Platform::ImagePtr& out, int width, int height, int header) {
+    auto img = std::make_shared<Platform::Image>(width, height);
+    out = img;
+    for (int y = 0; y < height; y += POPUP_BAND)
+        jobs.push_back([img, header, y] { PaintPopupRows(*img, header, y, std::min(img->Height(), y + POPUP_BAND)); });
+}
+
+// The jobs of the screens' pictures, the title first because it is the largest.
+void AddScreenJobs(Jobs& jobs, const ArtSizes& z, const Glyph& titleWord, ScreenSet& out) {
+    jobs.push_back([&] { out.title = GameTitle(titleWord, z.titleWidth); });
+    AddPanelJobs(jobs, out.resultPopup, z.resultWidth, z.resultHeight, 0);
+    AddPanelJobs(jobs, out.dialog, z.dialogWidth, z.dialogHeight, z.dialogHeader);
+    const int starSize = LevelTileLayout(z.levelTile).starSize;
+    const std::pair<Platform::ImagePtr*, std::function<Platform::ImagePtr()>> pieces[] = {
+        {&out.bestTimes, [&] { return BestTimesPlate(z.bestTimesWidth, z.bestTimesHeight); }},
+        {&out.ribbon, [&] { return Ribbon(z.ribbonWidth, z.ribbonHeight); }},
+        {&out.levelTile, [&] { return LevelTile(z.levelTile); }},
+        {&out.levelLock, [&] { return LevelLock(z.levelTile); }},
+        {&out.levelStarFilled, [=] { return IconImage(Icon::StarFilled, starSize); }},
+        {&out.levelStarEmpty, [=] { return IconImage(Icon::StarEmpty, starSize); }},
+        {&out.pageDotActive, [&] { return PageDot(z.pageDot, true); }},
+        {&out.pageDotInactive, [&] { return PageDot(z.pageDot, false); }},
+        {&out.resultStarFilled, [&] { return ResultStar(z.resultStar, true); }},
+        {&out.resultStarEmpty, [&] { return ResultStar(z.resultStar, false); }},
+        {&out.soundOn, [&] { return SoundSwitch(z.soundSwitchWidth, z.soundSwitchHeight, true); }},
+        {&out.soundOff, [&] { return SoundSwitch(z.soundSwitchWidth, z.soundSwitchHeight, false); }},
+        {&out.backFrame, [&] { return CardBackFrame(z.previewCardWidth); }},
+        {&out.backSelection, [&] { return CardBackSelection(z.previewCardWidth); }},
+        {&out.splashTrack, [&] { return LoadingTrack(z.splashBarWidth, z.splashBarHeight); }},
+        {&out.splashFill, [&] { return LoadingFill(z.splashBarWidth, z.splashBarHeight); }},
+        {&out.loadingTrack, [&] { return LoadingTrack(z.loadingBarWidth, z.loadingBarHeight); }},
+        {&out.loadingFill, [&] { return LoadingFill(z.loadingBarWidth, z.loadingBarHeight); }},
+    };
+    for (const auto& [slot, make] : pieces) jobs.push_back([slot, make] { *slot = make(); });
+    out.backs.resize(CARD_BACK_COUNT);
+    for (int i = 0; i < CARD_BACK_COUNT; ++i) jobs.push_back([&, i] { out.backs[i] = CardBack(i, z.previewCardWidth); });
+}
+
+}  // namespace
+
 ArtSizes ArtSizes::ForScreen(int screenWidth) {
     const float k = std::max(screenWidth, 1) / 800.0f;
-    auto px = [k](int designPx) { return std::max(1, static_cast<int>(std::lround(designPx * k))); };
     ArtSizes s;
-    return {px(s.cardWidth), px(s.iconSize), px(s.buttonWidth), px(s.buttonHeight),
-            px(s.popupWidth), px(s.popupHeight), px(s.popupHeader)};
+    for (const auto field : SIZE_FIELDS) s.*field = std::max(1, static_cast<int>(std::lround(s.*field * k)));
+    return s;
 }
 
 ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale) {
     const ArtSizes sizes = ArtSizes::ForScreen(screenWidth);
     const auto feltSide = [feltScale](int side) { return std::max(1, static_cast<int>(std::lround(side * feltScale))); };
     // The felt, the biggest picture, is painted on the other cores while this thread renders the
-    // letters the cards need (the text rasterizer belongs to this thread).
+    // letters the cards and the title need (the text rasterizer belongs to this thread).
     auto felt = std::async(std::launch::async, [&] { return Felt(feltSide(screenWidth), feltSide(screenHeight)); });
     const CardArt cards(text, sizes.cardWidth);
+    const Glyph titleWord = TitleWord(text, sizes.titleWidth);
     ArtSet set;
     set.cards = cards.EmptySet();
     set.icons.resize(ICON_COUNT);
     set.buttons.resize(BUTTON_STYLE_COUNT);
-    auto popup = std::make_shared<Platform::Image>(sizes.popupWidth, sizes.popupHeight);
 
-    // The popup is cut into bands of rows, and those come first, so that all cores stay busy until
-    // the end.
-    std::vector<std::function<void()>> jobs;
-    for (int y = 0; y < popup->Height(); y += POPUP_BAND)
-        jobs.push_back([&, y] { PaintPopupRows(*popup, sizes.popupHeader, y, std::min(popup->Height(), y + POPUP_BAND)); });
+    // The big pictures come first, cut into bands where they can be, so that all cores stay busy
+    // until the end.
+    Jobs jobs;
+    AddPanelJobs(jobs, set.popup, sizes.popupWidth, sizes.popupHeight, sizes.popupHeader);
+    AddScreenJobs(jobs, sizes, titleWord, set.screens);
     for (int job = 0; job < CardArt::JOB_COUNT; ++job) jobs.push_back([&, job] { cards.RunJob(job, set.cards); });
     for (int i = 0; i < ICON_COUNT; ++i)
         jobs.push_back([&, i] { set.icons[i] = IconImage(static_cast<Icon>(i), sizes.iconSize); });
@@ -44,7 +101,6 @@ ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHe
         });
     ParallelFor(static_cast<int>(jobs.size()), [&](int i) { jobs[i](); });
     set.felt = felt.get();
-    set.popup = std::move(popup);
     return set;
 }
 

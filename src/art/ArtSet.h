@@ -8,7 +8,8 @@
 
 namespace Art {
 
-// Pixel sizes of the pieces for a screen; the card is 1/8 of the screen width (100 px at 800).
+// Pixel sizes of the pieces for a screen: design pixels of an 800-pixel-wide screen, scaled to the
+// real width (the card is 1/8 of the screen width, 100 px at 800).
 struct ArtSizes {
     int cardWidth = 100;
     int iconSize = 72;
@@ -17,8 +18,54 @@ struct ArtSizes {
     int popupWidth = 680;
     int popupHeight = 560;
     int popupHeader = 96;
+    int dialogWidth = 600;      // exit and rate dialogs
+    int dialogHeight = 420;
+    int dialogHeader = 90;
+    int resultWidth = 700;      // the result popup
+    int resultHeight = 900;
+    int ribbonWidth = 640;      // the result popup's title banner
+    int ribbonHeight = 120;
+    int titleWidth = 640;       // the game title; its height is TitleHeight(titleWidth)
+    int levelTile = 130;        // a level button, square
+    int pageDot = 30;
+    int resultStar = 150;
+    int bestTimesWidth = 520;
+    int bestTimesHeight = 300;
+    int soundSwitchWidth = 150;
+    int soundSwitchHeight = 72;
+    int previewCardWidth = 150; // the backs of the picker and the settings' preview
+    int splashBarWidth = 560;   // the start-up scene's bar
+    int splashBarHeight = 48;
+    int loadingBarWidth = 420;  // the main scene's one-second bar
+    int loadingBarHeight = 32;
 
     static ArtSizes ForScreen(int screenWidth);
+};
+
+// The pictures of the screens around the table (see ScreenArt.h and TitleArt.h for what each is).
+struct ScreenSet {
+    Platform::ImagePtr title;
+    Platform::ImagePtr levelTile;
+    Platform::ImagePtr levelLock;
+    Platform::ImagePtr levelStarFilled;   // LevelTileLayout(levelTile).starSize square
+    Platform::ImagePtr levelStarEmpty;
+    Platform::ImagePtr pageDotActive;
+    Platform::ImagePtr pageDotInactive;
+    Platform::ImagePtr resultStarFilled;
+    Platform::ImagePtr resultStarEmpty;
+    Platform::ImagePtr bestTimes;
+    Platform::ImagePtr soundOn;
+    Platform::ImagePtr soundOff;
+    std::vector<Platform::ImagePtr> backs;  // CARD_BACK_COUNT at previewCardWidth, by card-back number
+    Platform::ImagePtr backFrame;           // previewCardWidth plus CardFrameMargin on every side
+    Platform::ImagePtr backSelection;       // the same size
+    Platform::ImagePtr splashTrack;
+    Platform::ImagePtr splashFill;
+    Platform::ImagePtr loadingTrack;
+    Platform::ImagePtr loadingFill;
+    Platform::ImagePtr dialog;              // PopupPanel with a title band
+    Platform::ImagePtr resultPopup;         // PopupPanel without a band; the ribbon lies over its top edge
+    Platform::ImagePtr ribbon;
 };
 
 struct ArtSet {
@@ -27,6 +74,7 @@ struct ArtSet {
     std::vector<Platform::ImagePtr> icons;     // ICON_COUNT, indexed by Icon
     std::vector<Platform::ImagePtr> buttons;   // BUTTON_STYLE_COUNT, indexed by ButtonStyle
     Platform::ImagePtr popup;
+    ScreenSet screens;
 };
 
 // `feltScale` makes the felt larger than the screen, for a background that must overhang it.

@@ -2,164 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "art/Parallel.h"
-#include "art/Surface.h"
+#include "art/UiDraw.h"
 
 namespace Art {
 
 namespace {
-
-constexpr float PI = std::numbers::pi_v<float>;
-constexpr Color WHITE = Color::Hex(0xFFFFFF);
-
-// Unit-square coordinates of an icon mapped to its pixels.
-struct Grid {
-    float s;
-    Vec2 operator()(float x, float y) const { return {x * s, y * s}; }
-    float operator()(float v) const { return v * s; }
-};
-
-std::vector<Vec2> StarPoints(const Grid& at, Vec2 c, float outer, float inner) {
-    std::vector<Vec2> pts;
-    for (int k = 0; k < 10; ++k) {
-        const float a = -PI / 2 + k * PI / 5;
-        const float r = at((k % 2) ? inner : outer);
-        pts.push_back({at(c.x, c.y).x + std::cos(a) * r, at(c.x, c.y).y + std::sin(a) * r});
-    }
-    return pts;
-}
-
-Path GearPath(const Grid& at) {
-    std::vector<Vec2> pts;
-    const Vec2 c = at(0.5f, 0.5f);
-    constexpr int TEETH = 8;
-    const float outer = at(0.45f), root = at(0.33f);
-    for (int k = 0; k < TEETH; ++k) {
-        const float a = k * 2 * PI / TEETH;
-        for (auto [da, r] : {std::pair{-0.30f, root}, {-0.19f, outer}, {0.19f, outer}, {0.30f, root}})
-            pts.push_back({c.x + std::cos(a + da) * r, c.y + std::sin(a + da) * r});
-    }
-    return Path().Polygon(pts).Circle(c, at(0.15f), true);
-}
-
-Path SpeakerPath(const Grid& at) {
-    return Path()
-        .RoundedRect(at(0.12f, 0.37f), at(0.16f, 0.26f), at(0.03f))
-        .Polygon({at(0.24f, 0.37f), at(0.46f, 0.18f), at(0.46f, 0.82f), at(0.24f, 0.63f)});
-}
-
-// The white, shadowed shape of the plain icons.
-Path WhiteIconPath(Icon icon, const Grid& at) {
-    switch (icon) {
-        case Icon::NewGame:
-            return Path()
-                .RoundedRect(at(0.18f, 0.3f), at(0.44f, 0.58f), at(0.07f))
-                .RoundedRect(at(0.26f, 0.555f), at(0.28f, 0.075f), 0, true)
-                .RoundedRect(at(0.3625f, 0.4525f), at(0.075f, 0.28f), 0, true);
-        case Icon::Hint: {
-            Path p = Path().Circle(at(0.5f, 0.4f), at(0.24f));
-            p.Polygon({at(0.36f, 0.55f), at(0.64f, 0.55f), at(0.61f, 0.7f), at(0.39f, 0.7f)});
-            p.Line(at(0.4f, 0.77f), at(0.6f, 0.77f), at(0.065f)).Line(at(0.44f, 0.86f), at(0.56f, 0.86f), at(0.065f));
-            return p;
-        }
-        case Icon::Undo: {
-            const Vec2 c = at(0.54f, 0.54f);
-            const float r = at(0.24f), t = at(0.1f);
-            Path p = Path().ArcBand(c, r - t / 2, r + t / 2, PI, 2.3f * PI);
-            p.Polygon({{c.x - r - at(0.15f), c.y - at(0.02f)}, {c.x - r + at(0.15f), c.y - at(0.02f)}, {c.x - r, c.y + at(0.17f)}});
-            return p;
-        }
-        case Icon::Settings:
-            return GearPath(at);
-        case Icon::Back:
-            return Path()
-                .Line(at(0.26f, 0.5f), at(0.78f, 0.5f), at(0.11f))
-                .Line(at(0.26f, 0.5f), at(0.48f, 0.28f), at(0.11f))
-                .Line(at(0.26f, 0.5f), at(0.48f, 0.72f), at(0.11f));
-        case Icon::Tutorial: {
-            Path p = Path().ArcBand(at(0.5f, 0.5f), at(0.38f), at(0.45f), 0, 2 * PI);
-            const Vec2 c = at(0.5f, 0.4f);
-            const float r = at(0.12f), t = at(0.08f);
-            p.ArcBand(c, r - t / 2, r + t / 2, 0.92f * PI, 2.5f * PI);
-            p.RoundedRect({c.x - t / 2, c.y + r - t / 2}, {t, at(0.1f)}, 0);
-            return p.Circle(at(0.5f, 0.71f), at(0.05f));
-        }
-        case Icon::SoundOn: {
-            Path p = SpeakerPath(at);
-            p.ArcBand(at(0.46f, 0.5f), at(0.13f), at(0.19f), -0.28f * PI, 0.28f * PI);
-            return p.ArcBand(at(0.46f, 0.5f), at(0.26f), at(0.32f), -0.28f * PI, 0.28f * PI);
-        }
-        case Icon::SoundOff:
-            return SpeakerPath(at)
-                .Line(at(0.6f, 0.38f), at(0.84f, 0.62f), at(0.08f))
-                .Line(at(0.6f, 0.62f), at(0.84f, 0.38f), at(0.08f));
-        case Icon::Lock: {
-            Path p = Path().ArcBand(at(0.5f, 0.42f), at(0.13f), at(0.2f), PI, 2 * PI);
-            p.RoundedRect(at(0.3f, 0.41f), at(0.07f, 0.08f), 0).RoundedRect(at(0.63f, 0.41f), at(0.07f, 0.08f), 0);
-            p.RoundedRect(at(0.22f, 0.47f), at(0.56f, 0.41f), at(0.07f));
-            p.Circle(at(0.5f, 0.62f), at(0.06f), true);
-            return p.Polygon({at(0.475f, 0.64f), at(0.525f, 0.64f), at(0.545f, 0.78f), at(0.455f, 0.78f)}, true);
-        }
-        default:
-            return Path();
-    }
-}
-
-void DrawShadowed(Surface& s, const Path& shape, Color color) {
-    const int size = s.Width();
-    const Mask m = Rasterize(shape, size, s.Height());
-    s.Fill(Blur(m, std::max(2, size / 24)).Shifted(0, std::max(1, size / 32)), Paint::Solid(Color::Hex(0x000000, 0.35f)));
-    s.Fill(m, Paint::Solid(color));
-}
-
-// A fresh card with a plus, in front of a second card; a thin gap keeps the two apart.
-void DrawNewGame(Surface& s, const Grid& at) {
-    const Path behind = Path().RoundedRect(at(0.38f, 0.12f), at(0.44f, 0.58f), at(0.07f));
-    Surface back(s.Width(), s.Height());
-    DrawShadowed(back, behind, WHITE);
-    const float gap = at(0.05f);
-    back.Erase(Rasterize(Path().RoundedRect({at(0.18f) - gap, at(0.3f) - gap}, {at(0.44f) + 2 * gap, at(0.58f) + 2 * gap},
-                                            at(0.07f) + gap),
-                         s.Width(), s.Height()));
-    s.Draw(back, 0, 0);
-    DrawShadowed(s, WhiteIconPath(Icon::NewGame, at), WHITE);
-}
-
-void DrawStar(Surface& s, const Grid& at, bool filled) {
-    const Vec2 c{0.5f, 0.53f};
-    const Mask outer = Rasterize(Path().Polygon(StarPoints(at, c, 0.47f, 0.2f)), s.Width(), s.Height());
-    const Mask inner = Rasterize(Path().Polygon(StarPoints(at, c, 0.39f, 0.165f)), s.Width(), s.Height());
-    s.Fill(Blur(outer, std::max(2, s.Width() / 24)).Shifted(0, std::max(1, s.Width() / 32)), Paint::Solid(Color::Hex(0, 0.3f)));
-    if (!filled) {
-        s.Fill(outer, Paint::Solid(Color::Hex(0xC9D2D8)));
-        s.Fill(inner, Paint::Linear(at(0, 0.1f), Color::Hex(0x56636E), at(0, 0.9f), Color::Hex(0x2F3A44)));
-        return;
-    }
-    s.Fill(outer, Paint::Solid(Color::Hex(0xC86A00)));
-    s.Fill(inner, Paint::Linear(at(0, 0.12f), Color::Hex(0xFFF0A0), at(0, 0.85f), Color::Hex(0xFFA000)));
-    // A soft shine across the upper points.
-    s.Fill(Rasterize(Path().Ellipse(at(0.44f, 0.36f), {at(0.16f), at(0.08f)}), s.Width(), s.Height()),
-           Paint::Solid(Color::Hex(0xFFFFFF, 0.22f)));
-}
-
-void DrawCheckBox(Surface& s, const Grid& at, bool checked) {
-    const Path box = Path().RoundedRect(at(0.12f, 0.12f), at(0.76f, 0.76f), at(0.17f));
-    if (!checked) {
-        Path ring = box;
-        ring.Append(Path().RoundedRect(at(0.19f, 0.19f), at(0.62f, 0.62f), at(0.11f), true));
-        s.Fill(Rasterize(box, s.Width(), s.Height()), Paint::Solid(Color::Hex(0x000000, 0.18f)));
-        DrawShadowed(s, ring, WHITE);
-        return;
-    }
-    const Mask m = Rasterize(box, s.Width(), s.Height());
-    s.Fill(Blur(m, std::max(2, s.Width() / 24)).Shifted(0, std::max(1, s.Width() / 32)), Paint::Solid(Color::Hex(0, 0.35f)));
-    s.Fill(m, Paint::Linear(at(0, 0.12f), Color::Hex(0x6EDB74), at(0, 0.88f), Color::Hex(0x23913A)));
-    const Path tick = Path().Line(at(0.3f, 0.52f), at(0.45f, 0.67f), at(0.11f)).Line(at(0.45f, 0.67f), at(0.72f, 0.35f), at(0.11f));
-    DrawShadowed(s, tick, WHITE);
-}
 
 Color StyleColor(ButtonStyle style) {
     switch (style) {
@@ -201,29 +51,6 @@ uint32_t ToArgb(Premul p) {
 
 }  // namespace
 
-Platform::ImagePtr IconImage(Icon icon, int size) {
-    size = std::max(size, 8);
-    Surface s(size, size);
-    const Grid at{static_cast<float>(size)};
-    switch (icon) {
-        case Icon::StarFilled:
-        case Icon::StarEmpty:
-            DrawStar(s, at, icon == Icon::StarFilled);
-            break;
-        case Icon::Checked:
-        case Icon::Unchecked:
-            DrawCheckBox(s, at, icon == Icon::Checked);
-            break;
-        case Icon::NewGame:
-            DrawNewGame(s, at);
-            break;
-        default:
-            DrawShadowed(s, WhiteIconPath(icon, at), WHITE);
-            break;
-    }
-    return s.ToImage();
-}
-
 int ButtonFaceInset(int height) { return std::max(2, static_cast<int>(std::lround(height * 0.06f))); }
 
 Platform::ImagePtr ButtonBackground(int width, int height, ButtonStyle style) {
@@ -251,7 +78,6 @@ Platform::ImagePtr ButtonBackground(int width, int height, ButtonStyle style) {
     s.Fill(Rasterize(rim, width, height), Paint::Solid(Color::Hex(0xFFFFFF, 0.22f)));
     return s.ToImage();
 }
-
 
 void PaintPopupRows(Platform::Image& image, int headerHeight, int y0, int y1) {
     const PopupShape g(image.Width(), image.Height(), headerHeight);

@@ -20,8 +20,20 @@ enum class Icon {
     Lock,
     Checked,
     Unchecked,
+    Arcade,      // a trophy
+    Classic,     // a fan of three cards
+    Rate,        // a star with a heart
+    Like,        // a heart
+    Home,
+    Play,        // a triangle
+    Close,       // a cross
+    Next,        // an arrow to the right, the twin of Back
+    Retry,       // a circular arrow
+    CardBacks,   // two stacked card backs
+    ArrowLeft,   // the level map's page chevrons
+    ArrowRight,
 };
-inline constexpr int ICON_COUNT = 13;
+inline constexpr int ICON_COUNT = 25;
 
 enum class ButtonStyle { Green, Blue, Orange, Red, Grey };
 inline constexpr int BUTTON_STYLE_COUNT = 5;

@@ -37,5 +37,30 @@ TEST_F(ArtSheetTest, SheetsShowThePiecesWhereTheyWerePut) {
     }
 }
 
+// The screens' pieces on one sheet and each screen laid out as a mock; with ART_SHEET_DIR set they are
+// saved there as PNG to be looked at.
+TEST_F(ArtSheetTest, ScreenSheetsShowThePiecesWhereTheyWerePut) {
+    for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{600, 960}}) {
+        const Art::ArtSet art = Art::BuildArtSet(text, w, h);
+        const Platform::Image pieces = ComposeScreenPieces(art);
+        const auto& icon = *art.icons[0];
+        const int gap = icon.Width() / 4;
+        EXPECT_EQ(pieces.At(gap + icon.Width() / 2, gap + icon.Height() / 2), icon.At(icon.Width() / 2, icon.Height() / 2));
+        const char* dir = std::getenv("ART_SHEET_DIR");
+        const std::string stem = dir ? std::string(dir) + "/screens_" + std::to_string(w) : "";
+        if (dir) {
+            EXPECT_TRUE(SavePng(pieces, stem + "_pieces.png"));
+        }
+        for (const MockScreen screen : MOCK_SCREENS) {
+            const Platform::Image mock = ComposeMockScreen(art, text, screen, w, h);
+            EXPECT_EQ(mock.Width(), w);
+            EXPECT_EQ(mock.Height(), h);
+            if (dir) {
+                EXPECT_TRUE(SavePng(mock, stem + "_" + MockScreenName(screen) + ".png"));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ArtTests
