@@ -1,0 +1,61 @@
+#include "screens/HomeScreenBuilder.h"
+
+#include <algorithm>
+
+#include "platform/Runtime.h"
+#include "screens/HomeController.h"
+#include "screens/PanelView.h"
+#include "ui/MenuButton.h"
+#include "ui/TitleBackdrop.h"
+
+namespace Screens {
+
+namespace {
+
+using Platform::Vec2;
+
+// Design pixels.
+constexpr Vec2 BUTTON{540, 118};
+constexpr float BUTTON_GAP = 30;
+constexpr float BANNER_ROOM = 130;  // kept free at the bottom for the banner
+
+}  // namespace
+
+HomeController& BuildHomeScreen(Platform::GameObject& canvas, const Art::ArtSet& art) {
+    const Ui::Layout l(Platform::Runtime::Get().app.ScreenSize());
+    auto& panel = Ui::Group(canvas, "home");
+    auto& root = panel.gameObject();
+    const float titleBottom = Ui::TitleBackdrop(root, l, art.felt, art.screens.title);
+
+    auto& home = canvas.world().Create("HomeController").AddComponent<HomeController>();
+    home.Alpha = &panel;
+
+    struct Entry {
+        const char* control;
+        Art::ButtonStyle style;
+        Art::Icon icon;
+        const char* caption;
+        void (HomeController::*click)();
+    };
+    const Entry entries[] = {
+        {"home.arcade", Art::ButtonStyle::Orange, Art::Icon::Arcade, "Arcade", &HomeController::OnButtonArcadeClick},
+        {"home.classic", Art::ButtonStyle::Green, Art::Icon::Classic, "Classic", &HomeController::OnButtonClassisClick},
+        {"home.settings", Art::ButtonStyle::Blue, Art::Icon::Settings, "Settings", &HomeController::ButtonSettingClick},
+        {"home.rate", Art::ButtonStyle::Red, Art::Icon::Rate, "Rate us", &HomeController::OnButtonRateUSClick},
+    };
+    const int count = static_cast<int>(std::size(entries));
+    // The column of buttons is centred in the room between the title and the banner.
+    const float step = l.Px(BUTTON.y + BUTTON_GAP);
+    const float middle = (titleBottom + l.Bottom() + l.Px(BANNER_ROOM)) / 2;
+    const float first = middle + step * (count - 1) / 2.0f;
+    for (int i = 0; i < count; ++i) {
+        const Entry& e = entries[i];
+        auto parts = Ui::MenuButton(root, e.control, {0, first - step * i}, l.Px(BUTTON.x, BUTTON.y), e.style,
+                                    Ui::IconOf(art, e.icon), e.caption, l.Font(46));
+        parts.button->AddListener([&home, click = e.click] { (home.*click)(); });
+    }
+    HidePanel(&panel);
+    return home;
+}
+
+}  // namespace Screens
