@@ -20,6 +20,8 @@ using Ui::TextLine;
 constexpr Vec2 CARD{720, 1080};
 constexpr float HEADER = 96;
 constexpr float SCREEN_MARGIN = 40;
+constexpr float TEXT_TOP = 40;     // below the title band
+constexpr float LINE = 41;         // from one line to the next
 
 // What an Ace, a King and a run may do is what the game's rules allow, no more.
 const std::vector<TextLine> RULES = {
@@ -85,8 +87,8 @@ Tutorial& BuildTutorial(Platform::GameObject& canvas, const Art::ArtSet& art) {
     Ui::Label(card, "title", {0, size.y / 2 - header / 2}, {size.x, header}, "How to Play", l.Font(44), Ui::TITLE_INK,
               true);
 
-    const Ui::TextStyle style{l.Font(27), l.Px(43), Ui::INK, Platform::Color::Hex(0x1F5FA8)};
-    const float top = size.y / 2 - header - l.Px(50);
+    const Ui::TextStyle style{l.Font(27), l.Px(LINE), Ui::INK, Platform::Color::Hex(0x1F5FA8)};
+    const float top = size.y / 2 - header - l.Px(TEXT_TOP);
     const float width = size.x - l.Px(80);
     for (const auto* page : {&RULES, &CONTROLS}) {
         auto& o = Ui::Object(card, "page" + std::to_string(tutorial.Pages.size()), {});
