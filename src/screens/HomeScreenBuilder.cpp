@@ -12,10 +12,8 @@ namespace Screens {
 
 namespace {
 
-using Platform::Vec2;
 
 // Design pixels.
-constexpr Vec2 BUTTON{540, 118};
 constexpr float BUTTON_GAP = 30;
 constexpr float BANNER_ROOM = 130;  // kept free at the bottom for the banner
 
@@ -45,13 +43,13 @@ HomeController& BuildHomeScreen(Platform::GameObject& canvas, const Art::ArtSet&
     };
     const int count = static_cast<int>(std::size(entries));
     // The column of buttons is centred in the room between the title and the banner.
-    const float step = l.Px(BUTTON.y + BUTTON_GAP);
+    const float step = l.Px(Ui::MENU_BUTTON.y + BUTTON_GAP);
     const float middle = (titleBottom + l.Bottom() + l.Px(BANNER_ROOM)) / 2;
     const float first = middle + step * (count - 1) / 2.0f;
     for (int i = 0; i < count; ++i) {
         const Entry& e = entries[i];
-        auto parts = Ui::MenuButton(root, e.control, {0, first - step * i}, l.Px(BUTTON.x, BUTTON.y), e.style,
-                                    Ui::IconOf(art, e.icon), e.caption, l.Font(46));
+        auto parts = Ui::MenuButton(root, e.control, {0, first - step * i}, l.Px(Ui::MENU_BUTTON.x, Ui::MENU_BUTTON.y),
+                                    e.style, Ui::IconOf(art, e.icon), e.caption, l.Font(Ui::MENU_FONT));
         parts.button->AddListener([&home, click = e.click] { (home.*click)(); });
     }
     HidePanel(&panel);

@@ -1,5 +1,6 @@
 #include "screens/LoadingSceneBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/AdsGameManager.h"

@@ -10,7 +10,7 @@
 class PopUpRateController : public Platform::Component {
 public:
     static inline const std::string KEY_IS_CLICK_RATE = "KEY_IS_CLICK_RATE";
-    static constexpr Platform::Vec3 SHOWN_AT{0, 132, 0};  // above the result popup's stars
+    static constexpr Platform::Vec3 SHOWN_AT{0, 132, 0};  // its place over the result popup
 
     Platform::Panel* Alpha = nullptr;
     std::string RateURL;

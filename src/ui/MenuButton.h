@@ -11,6 +11,10 @@
 
 namespace Ui {
 
+// The size of a menu button and of its caption in design pixels.
+inline constexpr Platform::Vec2 MENU_BUTTON{540, 118};
+inline constexpr float MENU_FONT = 46;
+
 // `size` and `fontSize` in pixels.
 ButtonParts MenuButton(Platform::GameObject& parent, const std::string& controlName, Platform::Vec2 at,
                        Platform::Vec2 size, Art::ButtonStyle style, Platform::ImagePtr icon,
