@@ -1,6 +1,6 @@
 #include "screens/HomeScreenBuilder.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "platform/Runtime.h"
 #include "screens/HomeController.h"
@@ -11,7 +11,6 @@
 namespace Screens {
 
 namespace {
-
 
 // Design pixels.
 constexpr float BUTTON_GAP = 30;
