@@ -1,8 +1,10 @@
-// Start-up cost of the art: the whole picture set for a 1080 x 1920 phone screen, and the sounds.
+// Start-up cost of the art: the whole picture set for a 1080 x 1920 phone screen and a 600 x 960 one,
+// the screens' pictures alone, and the sounds.
 #include <benchmark/benchmark.h>
 
 #include "art/ArtSet.h"
 #include "art/SoundArt.h"
+#include "art/TitleArt.h"
 #include "platform/sdl/SdlText.h"
 
 namespace {
@@ -17,6 +19,24 @@ void BM_ArtSetPhone(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Art::BuildArtSet(Text(), 1080, 1920));
 }
 BENCHMARK(BM_ArtSetPhone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ArtSetSmall(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Art::BuildArtSet(Text(), 600, 960));
+}
+BENCHMARK(BM_ArtSetSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The pictures of the screens around the table, for a screen of the given width.
+void BM_ScreenSet(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Art::BuildScreenSet(Text(), static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_ScreenSet)->Arg(600)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The largest single picture among them, which bounds the parallel build.
+void BM_Title(benchmark::State& state) {
+    const Art::Glyph word = Art::TitleWord(Text(), 864);
+    for (auto _ : state) benchmark::DoNotOptimize(Art::GameTitle(word, 864));
+}
+BENCHMARK(BM_Title)->Unit(benchmark::kMillisecond);
 
 // With a fresh rasterizer each time, so that opening the font sizes is counted too.
 void BM_ArtSetPhoneColdFont(benchmark::State& state) {

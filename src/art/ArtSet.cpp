@@ -34,15 +34,16 @@ void AddPanelJobs(Jobs& jobs, Platform::ImagePtr& out, int width, int height, in
         jobs.push_back([img, header, y] { PaintPopupRows(*img, header, y, std::min(img->Height(), y + POPUP_BAND)); });
 }
 
-// The jobs of the screens' pictures, the title first because it is the largest.
+// The jobs of the screens' pictures, the longest first (the title, the best-times plate, the ribbon),
+// since they are drawn whole by one thread each and so bound the build.
 void AddScreenJobs(Jobs& jobs, const ArtSizes& z, const Glyph& titleWord, ScreenSet& out) {
     jobs.push_back([&] { out.title = GameTitle(titleWord, z.titleWidth); });
+    jobs.push_back([&] { out.bestTimes = BestTimesPlate(z.bestTimesWidth, z.bestTimesHeight); });
+    jobs.push_back([&] { out.ribbon = Ribbon(z.ribbonWidth, z.ribbonHeight); });
     AddPanelJobs(jobs, out.resultPopup, z.resultWidth, z.resultHeight, 0);
     AddPanelJobs(jobs, out.dialog, z.dialogWidth, z.dialogHeight, z.dialogHeader);
     const int starSize = LevelTileLayout(z.levelTile).starSize;
     const std::pair<Platform::ImagePtr*, std::function<Platform::ImagePtr()>> pieces[] = {
-        {&out.bestTimes, [&] { return BestTimesPlate(z.bestTimesWidth, z.bestTimesHeight); }},
-        {&out.ribbon, [&] { return Ribbon(z.ribbonWidth, z.ribbonHeight); }},
         {&out.levelTile, [&] { return LevelTile(z.levelTile); }},
         {&out.levelLock, [&] { return LevelLock(z.levelTile); }},
         {&out.levelStarFilled, [=] { return IconImage(Icon::StarFilled, starSize); }},
@@ -74,6 +75,16 @@ ArtSizes ArtSizes::ForScreen(int screenWidth) {
     return s;
 }
 
+ScreenSet BuildScreenSet(Platform::TextRasterizer& text, int screenWidth) {
+    const ArtSizes sizes = ArtSizes::ForScreen(screenWidth);
+    const Glyph titleWord = TitleWord(text, sizes.titleWidth);
+    ScreenSet set;
+    Jobs jobs;
+    AddScreenJobs(jobs, sizes, titleWord, set);
+    ParallelFor(static_cast<int>(jobs.size()), [&](int i) { jobs[i](); });
+    return set;
+}
+
 ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale) {
     const ArtSizes sizes = ArtSizes::ForScreen(screenWidth);
     const auto feltSide = [feltScale](int side) { return std::max(1, static_cast<int>(std::lround(side * feltScale))); };
@@ -90,8 +101,8 @@ ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHe
     // The big pictures come first, cut into bands where they can be, so that all cores stay busy
     // until the end.
     Jobs jobs;
-    AddPanelJobs(jobs, set.popup, sizes.popupWidth, sizes.popupHeight, sizes.popupHeader);
     AddScreenJobs(jobs, sizes, titleWord, set.screens);
+    AddPanelJobs(jobs, set.popup, sizes.popupWidth, sizes.popupHeight, sizes.popupHeader);
     for (int job = 0; job < CardArt::JOB_COUNT; ++job) jobs.push_back([&, job] { cards.RunJob(job, set.cards); });
     for (int i = 0; i < ICON_COUNT; ++i)
         jobs.push_back([&, i] { set.icons[i] = IconImage(static_cast<Icon>(i), sizes.iconSize); });

@@ -77,6 +77,9 @@ struct ArtSet {
     ScreenSet screens;
 };
 
+// The screens' pictures alone, on all cores; BuildArtSet makes the same among its other jobs.
+ScreenSet BuildScreenSet(Platform::TextRasterizer& text, int screenWidth);
+
 // `feltScale` makes the felt larger than the screen, for a background that must overhang it.
 ArtSet BuildArtSet(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale = 1);
 

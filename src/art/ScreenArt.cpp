@@ -114,12 +114,11 @@ Platform::ImagePtr LevelLock(int size) {
     const TileShape t(size);
     s.Fill(Rasterize(t.Body(), size, size), Paint::Linear(t.tl, Color::Hex(0x6E7883, 0.78f), {t.tl.x, t.tl.y + t.face.y}, Color::Hex(0x3C444E, 0.86f)));
     DrawRim(s, t.tl, t.face, t.radius, Color::Hex(0xFFFFFF, 0.18f));
-    const float side = t.face.x * 0.56f;
-    const Grid at{side, {size / 2.0f - side / 2, t.tl.y + t.face.y * 0.5f - side / 2}};
-    const Path lock = IconShape(Icon::Lock, at);
-    const Mask m = Rasterize(lock, size, size);
+    const float side = t.face.x * 0.66f;
+    const Vec2 tl{size / 2.0f - side / 2, t.tl.y + t.face.y * 0.5f - side / 2};
+    const Mask m = Rasterize(IconShape(Icon::Lock, side, tl), size, size);
     DrawShadowOf(s, m, 0.45f);
-    s.Fill(m, Paint::Linear(at(0, 0.2f), Color::Hex(0xFFE38A), at(0, 0.9f), Color::Hex(0xC98A1B)));
+    s.Fill(m, Paint::Linear({0, tl.y + side * 0.2f}, Color::Hex(0xFFE38A), {0, tl.y + side * 0.9f}, Color::Hex(0xC98A1B)));
     return s.ToImage();
 }
 
@@ -171,10 +170,8 @@ Platform::ImagePtr BestTimesPlate(int width, int height) {
     s.Fill(Rasterize(Path().RoundedRect(tl, size, radius), width, height), Paint::Solid(Color::Hex(0xFFFFFF, 0.7f)));
     const Path bed = Path().RoundedRect(tl, {size.x, size.y - pad}, radius);
     s.Fill(Rasterize(bed, width, height), Paint::Linear(tl, Color::Hex(0xD9C49A), {tl.x, tl.y + size.y}, Color::Hex(0xEADBB9)));
-    Surface inner(width, height);
-    inner.Fill(Rasterize(bed, width, height), Paint::Solid(Color::Hex(0x5A3C10, 0.35f)));
-    inner.Erase(SoftRoundedRect({tl.x, tl.y + pad * 2.5f}, {size.x, size.y}, radius, pad * 2, width, height));
-    s.Draw(inner, 0, 0);
+    s.Fill(Rasterize(bed, width, height),
+           Paint::Linear(tl, Color::Hex(0x5A3C10, 0.3f), {tl.x, tl.y + pad * 4}, Color::Hex(0x5A3C10, 0)));
     const BestTimesSpots spots = BestTimesLayout(width, height);
     for (int i = 1; i < 3; ++i) {
         const float y = height / 2.0f - (spots.rowY[i - 1] + spots.rowY[i]) / 2;
@@ -220,8 +217,8 @@ Platform::ImagePtr SoundSwitch(int width, int height, bool on) {
     s.Fill(Blur(knob, std::max(1, static_cast<int>(kr * 0.15f))).Shifted(0, std::max(1, static_cast<int>(kr * 0.1f))), Paint::Solid(SHADOW));
     s.Fill(knob, Paint::Linear({kc.x, kc.y - kr}, Color::Hex(0xFFFFFF), {kc.x, kc.y + kr}, Color::Hex(0xDCE1E6)));
     const float side = kr * 1.4f;
-    const Grid at{side, {kc.x - side / 2, kc.y - side / 2}};
-    s.Fill(Rasterize(IconShape(on ? Icon::SoundOn : Icon::SoundOff, at), width, height), Paint::Solid(Shade(base, -0.15f)));
+    s.Fill(Rasterize(IconShape(on ? Icon::SoundOn : Icon::SoundOff, side, {kc.x - side / 2, kc.y - side / 2}), width, height),
+           Paint::Solid(Shade(base, -0.15f)));
     // The word side: a light mark on the free half, I for on and O for off, as phone switches show.
     const float free = on ? p.tl.x + p.radius * 1.1f : p.tl.x + p.size.x - p.radius * 1.1f;
     const float mark = p.size.y * 0.32f;
@@ -276,9 +273,9 @@ Platform::ImagePtr CardBackSelection(int cardWidth) {
     s.Fill(Blur(disc, std::max(1, static_cast<int>(r * 0.2f))).Shifted(0, std::max(1, static_cast<int>(r * 0.12f))), Paint::Solid(SHADOW));
     s.Fill(disc, Paint::Solid(WHITE));
     s.Fill(Rasterize(Path().Circle(c, r * 0.84f), w, h), Paint::Linear({c.x, c.y - r}, Color::Hex(0x6EDB74), {c.x, c.y + r}, Color::Hex(0x23913A)));
-    const Grid at{r * 2, {c.x - r, c.y - r}};
-    s.Fill(Rasterize(Path().Line(at(0.3f, 0.52f), at(0.45f, 0.67f), at(0.11f)).Line(at(0.45f, 0.67f), at(0.72f, 0.35f), at(0.11f)), w, h),
-           Paint::Solid(WHITE));
+    const Grid at{r * 2};
+    const Path tick = Path().Line(at(0.3f, 0.52f), at(0.45f, 0.67f), at(0.11f)).Line(at(0.45f, 0.67f), at(0.72f, 0.35f), at(0.11f));
+    s.Fill(Rasterize(Moved(tick, {c.x - r, c.y - r}), w, h), Paint::Solid(WHITE));
     return s.ToImage();
 }
 

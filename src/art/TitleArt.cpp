@@ -59,8 +59,10 @@ void DrawFanCard(Surface& s, const CardMetrics& m, Vec2 topLeft, Vec2 pivot, flo
                                                  m.radius - m.border * 0.6f),
                               pivot, angle);
     s.Fill(Rasterize(face, s.Width(), s.Height()), Paint::Linear(topLeft, Color::Hex(0xFFFFFF), {topLeft.x, topLeft.y + m.h}, Color::Hex(0xEEF0F4)));
-    const Vec2 pip{topLeft.x + m.w / 2.0f, topLeft.y + m.h * 0.42f};
-    s.Fill(Rasterize(Rotated(SuitPath(suit, pip, m.w * 0.55f), pivot, angle), s.Width(), s.Height()), Paint::Solid(InkOf(suit)));
+    // A pip in the corner, which the next card of the fan leaves in sight, and a large one in the middle.
+    Path pips = SuitPath(suit, {topLeft.x + m.w * 0.22f, topLeft.y + m.w * 0.22f}, m.w * 0.26f);
+    pips.Append(SuitPath(suit, {topLeft.x + m.w * 0.55f, topLeft.y + m.h * 0.52f}, m.w * 0.5f));
+    s.Fill(Rasterize(Rotated(pips, pivot, angle), s.Width(), s.Height()), Paint::Solid(InkOf(suit)));
 }
 
 }  // namespace
@@ -75,12 +77,12 @@ Platform::ImagePtr GameTitle(const Glyph& word, int width) {
     width = std::max(width, 32);
     const int height = TitleHeight(width);
     Surface s(width, height);
-    // A fan of five cards, the middle one upright, all turning about one point below them.
-    const CardMetrics m(std::clamp(static_cast<int>(width * 0.17f), MIN_CARD_WIDTH, MAX_CARD_WIDTH));
+    // A fan of four cards leaning apart, all turning about one point below them.
+    const CardMetrics m(std::clamp(static_cast<int>(width * 0.19f), MIN_CARD_WIDTH, MAX_CARD_WIDTH));
     const Vec2 pivot{width / 2.0f, height * 0.95f};
-    const Vec2 tl{width / 2.0f - m.w / 2.0f, height * 0.04f};
-    const Suit suits[] = {Suit::Diamonds, Suit::Clubs, Suit::Hearts, Suit::Spades, Suit::Diamonds};
-    for (int k = 0; k < 5; ++k) DrawFanCard(s, m, tl, pivot, (k - 2) * 0.27f, suits[k]);
+    const Vec2 tl{width / 2.0f - m.w / 2.0f, height * 0.03f};
+    const Suit suits[] = {Suit::Hearts, Suit::Clubs, Suit::Diamonds, Suit::Spades};
+    for (int k = 0; k < 4; ++k) DrawFanCard(s, m, tl, pivot, (k - 1.5f) * 0.3f, suits[k]);
 
     if (word.Empty()) return s.ToImage();
     // The word, scaled down only if it would not fit, standing on the lower edge.

@@ -30,6 +30,17 @@ Path Rotated(const Path& path, Vec2 pivot, float angle) {
     return out;
 }
 
+Path Moved(const Path& path, Vec2 offset) {
+    Path out;
+    for (const Contour& contour : path.Contours()) {
+        std::vector<Vec2> pts;
+        pts.reserve(contour.points.size());
+        for (const Vec2 p : contour.points) pts.push_back(p + offset);
+        out.Polygon(pts, contour.hole);
+    }
+    return out;
+}
+
 void DrawShadowOf(Surface& s, const Mask& shape, float opacity) {
     const int size = s.Width();
     s.Fill(Blur(shape, std::max(2, size / 24)).Shifted(0, std::max(1, size / 32)), Paint::Solid(Color::Hex(0x000000, opacity)));

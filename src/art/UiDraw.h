@@ -13,11 +13,10 @@ namespace Art {
 inline constexpr float PI = std::numbers::pi_v<float>;
 inline constexpr Color WHITE = Color::Hex(0xFFFFFF);
 
-// Unit-square coordinates mapped to pixels: a square of side `s` with its top-left corner at `o`.
+// Unit-square coordinates of a picture mapped to its pixels.
 struct Grid {
     float s;
-    Vec2 o{};
-    Vec2 operator()(float x, float y) const { return {o.x + x * s, o.y + y * s}; }
+    Vec2 operator()(float x, float y) const { return {x * s, y * s}; }
     float operator()(float v) const { return v * s; }
 };
 
@@ -33,8 +32,12 @@ void DrawShadowed(Surface& s, const Path& shape, Color color);
 // The shadow alone, for shapes that are then filled with something other than one colour.
 void DrawShadowOf(Surface& s, const Mask& shape, float opacity = 0.35f);
 
-// The outline of a plain (one-colour) icon laid on the square `at`; empty for icons of several colours.
-Path IconShape(Icon icon, const Grid& at);
+// `path` moved by `offset` pixels.
+Path Moved(const Path& path, Vec2 offset);
+
+// The outline of a plain (one-colour) icon `side` pixels wide with its top-left corner at `topLeft`;
+// empty for icons of several colours.
+Path IconShape(Icon icon, float side, Vec2 topLeft = {});
 
 // A gold (filled) or slate (empty) five-pointed star of `radius` pixels, with a gold or pale rim.
 void DrawStar(Surface& s, Vec2 centre, float radius, bool filled);

@@ -111,9 +111,8 @@ Path RetryPath(const Grid& at) {
     return p.Polygon({{end.x - at(0.15f), end.y - at(0.06f)}, {end.x + at(0.1f), end.y - at(0.17f)}, {end.x + at(0.07f), end.y + at(0.13f)}});
 }
 
-}  // namespace
-
-Path IconShape(Icon icon, const Grid& at) {
+// The outline of a plain icon on the square of the grid.
+Path PlainIconPath(Icon icon, const Grid& at) {
     switch (icon) {
         case Icon::NewGame:
             return Path()
@@ -192,8 +191,6 @@ Path IconShape(Icon icon, const Grid& at) {
     }
 }
 
-namespace {
-
 // A fresh card with a plus, in front of a second card; a thin gap keeps the two apart.
 void DrawNewGame(Surface& s, const Grid& at) {
     const Path behind = Path().RoundedRect(at(0.38f, 0.12f), at(0.44f, 0.58f), at(0.07f));
@@ -204,7 +201,7 @@ void DrawNewGame(Surface& s, const Grid& at) {
                                             at(0.07f) + gap),
                          s.Width(), s.Height()));
     s.Draw(back, 0, 0);
-    DrawShadowed(s, IconShape(Icon::NewGame, at), WHITE);
+    DrawShadowed(s, PlainIconPath(Icon::NewGame, at), WHITE);
 }
 
 void DrawCheckBox(Surface& s, const Grid& at, bool checked) {
@@ -224,6 +221,8 @@ void DrawCheckBox(Surface& s, const Grid& at, bool checked) {
 }
 
 }  // namespace
+
+Path IconShape(Icon icon, float side, Vec2 topLeft) { return Moved(PlainIconPath(icon, Grid{side}), topLeft); }
 
 void DrawStar(Surface& s, Vec2 centre, float radius, bool filled) {
     const Mask outer = Rasterize(Path().Polygon(StarPoints(centre, radius, radius * 0.425f)), s.Width(), s.Height());
@@ -268,7 +267,7 @@ Platform::ImagePtr IconImage(Icon icon, int size) {
             DrawRate(s, at);
             break;
         default:
-            DrawShadowed(s, IconShape(icon, at), WHITE);
+            DrawShadowed(s, PlainIconPath(icon, at), WHITE);
             break;
     }
     return s.ToImage();

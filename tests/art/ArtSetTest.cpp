@@ -1,5 +1,8 @@
 #include "art/ArtSet.h"
 
+#include "art/ScreenArt.h"
+#include "art/TitleArt.h"
+
 #include "ArtTestSupport.h"
 
 namespace ArtTests {
@@ -29,6 +32,45 @@ TEST_F(ArtSetTest, ThePhoneSetHoldsEveryPieceAtItsSize) {
     ASSERT_EQ(set.buttons.size(), static_cast<size_t>(Art::BUTTON_STYLE_COUNT));
     for (const auto& b : set.buttons) EXPECT_EQ(b->Height(), sizes.buttonHeight);
     EXPECT_EQ(set.popup->Width(), sizes.popupWidth);
+
+    const Art::ScreenSet& sc = set.screens;
+    EXPECT_EQ(sc.title->Width(), sizes.titleWidth);
+    EXPECT_EQ(sc.title->Height(), Art::TitleHeight(sizes.titleWidth));
+    for (const auto& tile : {sc.levelTile, sc.levelLock}) EXPECT_EQ(tile->Width(), sizes.levelTile);
+    const int starSize = Art::LevelTileLayout(sizes.levelTile).starSize;
+    for (const auto& star : {sc.levelStarFilled, sc.levelStarEmpty}) EXPECT_EQ(star->Width(), starSize);
+    for (const auto& dot : {sc.pageDotActive, sc.pageDotInactive}) EXPECT_EQ(dot->Width(), sizes.pageDot);
+    for (const auto& star : {sc.resultStarFilled, sc.resultStarEmpty}) EXPECT_EQ(star->Width(), sizes.resultStar);
+    EXPECT_EQ(sc.bestTimes->Height(), sizes.bestTimesHeight);
+    for (const auto& sw : {sc.soundOn, sc.soundOff}) EXPECT_EQ(sw->Width(), sizes.soundSwitchWidth);
+    ASSERT_EQ(sc.backs.size(), static_cast<size_t>(Art::CARD_BACK_COUNT));
+    for (const auto& b : sc.backs) EXPECT_EQ(b->Width(), sizes.previewCardWidth);
+    const int framed = sizes.previewCardWidth + 2 * Art::CardFrameMargin(sizes.previewCardWidth);
+    for (const auto& f : {sc.backFrame, sc.backSelection}) EXPECT_EQ(f->Width(), framed);
+    for (const auto& bar : {sc.splashTrack, sc.splashFill}) EXPECT_EQ(bar->Width(), sizes.splashBarWidth);
+    for (const auto& bar : {sc.loadingTrack, sc.loadingFill}) EXPECT_EQ(bar->Height(), sizes.loadingBarHeight);
+    EXPECT_EQ(sc.dialog->Width(), sizes.dialogWidth);
+    EXPECT_EQ(sc.resultPopup->Height(), sizes.resultHeight);
+    EXPECT_EQ(sc.ribbon->Width(), sizes.ribbonWidth);
+}
+
+TEST_F(ArtSetTest, ScreenPiecesAreReadableOnTheSmallestScreen) {
+    const Art::ArtSizes s = Art::ArtSizes::ForScreen(600);
+    EXPECT_GE(s.iconSize, 48);
+    EXPECT_GE(s.levelTile, 88) << "a finger-sized level button";
+    EXPECT_GE(Art::LevelTileLayout(s.levelTile).starSize, 20);
+    EXPECT_GE(s.pageDot, 18);
+    EXPECT_LE(5 * s.levelTile, 600 * 9 / 10) << "five tiles fit across the screen";
+    EXPECT_LE(s.resultWidth, 600 * 95 / 100);
+    EXPECT_LE(3 * (s.previewCardWidth + 2 * Art::CardFrameMargin(s.previewCardWidth)), 600) << "three backs a row on the picker";
+}
+
+TEST_F(ArtSetTest, PickerBacksAreSixDistinctPictures) {
+    const Art::ArtSet set = Art::BuildArtSet(text, 600, 960);
+    const auto& backs = set.screens.backs;
+    ASSERT_EQ(backs.size(), 6u);
+    for (size_t i = 0; i < backs.size(); ++i)
+        for (size_t j = i + 1; j < backs.size(); ++j) EXPECT_GT(MeanColourDifference(*backs[i], *backs[j]), 20.0) << i << " vs " << j;
 }
 
 TEST_F(ArtSetTest, TheSetIsTheSameAsItsPiecesMadeOneByOne) {
@@ -40,6 +82,13 @@ TEST_F(ArtSetTest, TheSetIsTheSameAsItsPiecesMadeOneByOne) {
     const Art::ArtSizes sizes = Art::ArtSizes::ForScreen(480);
     EXPECT_TRUE(SamePixels(*set.popup, *Art::PopupPanel(sizes.popupWidth, sizes.popupHeight, sizes.popupHeader)));
     EXPECT_TRUE(SamePixels(*set.icons[2], *Art::IconImage(Art::Icon::Undo, sizes.iconSize)));
+    const Art::ScreenSet& sc = set.screens;
+    EXPECT_TRUE(SamePixels(*sc.resultPopup, *Art::PopupPanel(sizes.resultWidth, sizes.resultHeight, 0)));
+    EXPECT_TRUE(SamePixels(*sc.dialog, *Art::PopupPanel(sizes.dialogWidth, sizes.dialogHeight, sizes.dialogHeader)));
+    EXPECT_TRUE(SamePixels(*sc.title, *Art::GameTitle(Art::TitleWord(text, sizes.titleWidth), sizes.titleWidth)));
+    EXPECT_TRUE(SamePixels(*sc.levelLock, *Art::LevelLock(sizes.levelTile)));
+    EXPECT_TRUE(SamePixels(*sc.soundOff, *Art::SoundSwitch(sizes.soundSwitchWidth, sizes.soundSwitchHeight, false)));
+    EXPECT_TRUE(SamePixels(*sc.backs[5], *Art::CardBack(5, sizes.previewCardWidth)));
 }
 
 }  // namespace

@@ -177,7 +177,8 @@ struct Mock {
     }
     void Picture(const Platform::ImagePtr& p, float cx, float cy, float opacity = 1) { BlitCentred(img, p, cx, cy, opacity); }
     void Button(Art::ButtonStyle style, Icon icon, const std::string& caption, float cx, float cy) {
-        const auto& b = art.buttons[static_cast<int>(style)];
+        const Platform::ImagePtr b = caption.empty() ? art.buttons[static_cast<int>(style)]
+                                                     : Art::ButtonBackground(static_cast<int>(Px(270)), art.buttons[0]->Height(), style);
         Picture(b, cx, cy);
         const float lift = Px(4);
         if (caption.empty()) {
@@ -185,7 +186,7 @@ struct Mock {
             return;
         }
         Picture(art.icons[static_cast<int>(icon)], cx - b->Width() * 0.3f, cy - lift);
-        Label(caption, 34, cx + b->Width() * 0.08f, cy - lift, Platform::Color::Hex(0xFFFFFF));
+        Label(caption, 34, cx + b->Width() * 0.1f, cy - lift, Platform::Color::Hex(0xFFFFFF));
     }
     void Round(Art::ButtonStyle style, Icon icon, float cx, float cy) {
         const auto& b = art.buttons[static_cast<int>(style)];

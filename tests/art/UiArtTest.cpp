@@ -23,7 +23,10 @@ TEST_F(UiArtTest, IconsAreSquareOfTheRequestedSizeAndAllDifferent) {
 }
 
 TEST_F(UiArtTest, PlainIconsAreWhiteSoThatATintColoursThem) {
-    for (const Art::Icon icon : {Art::Icon::Hint, Art::Icon::Settings, Art::Icon::Undo, Art::Icon::Lock}) {
+    for (const Art::Icon icon : {Art::Icon::Hint, Art::Icon::Settings, Art::Icon::Undo, Art::Icon::Lock, Art::Icon::Arcade,
+                                 Art::Icon::Classic, Art::Icon::Rate, Art::Icon::Like, Art::Icon::Home, Art::Icon::Play,
+                                 Art::Icon::Close, Art::Icon::Next, Art::Icon::Retry, Art::Icon::CardBacks,
+                                 Art::Icon::ArrowLeft, Art::Icon::ArrowRight}) {
         const auto img = Art::IconImage(icon, 96);
         int white = 0;
         for (int y = 0; y < 96; ++y)
@@ -32,6 +35,35 @@ TEST_F(UiArtTest, PlainIconsAreWhiteSoThatATintColoursThem) {
                 white += p.a == 255 && p.r == 255 && p.g == 255 && p.b == 255;
             }
         EXPECT_GT(white, 96 * 96 / 10) << static_cast<int>(icon);
+    }
+}
+
+// Pairs of icons that point or lean opposite ways are each other's mirror images.
+TEST_F(UiArtTest, LeftAndRightIconsAreMirrorImages) {
+    const int size = 64;
+    for (const auto& [left, right] : {std::pair{Art::Icon::ArrowLeft, Art::Icon::ArrowRight}, {Art::Icon::Back, Art::Icon::Next}}) {
+        const auto l = Art::IconImage(left, size), r = Art::IconImage(right, size);
+        int differing = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) differing += std::abs(Px(*l, x, y).a - Px(*r, size - 1 - x, y).a) > 8;
+        EXPECT_LT(differing, size) << static_cast<int>(left);
+    }
+}
+
+// The icons with holes (the heart in the star, the spade on the fan, the door, the star in the cup)
+// let the button's colour through them.
+TEST_F(UiArtTest, CutOutIconsAreClearInTheirHoles) {
+    const int size = 100;
+    const struct { Art::Icon icon; int x, y, solidX, solidY; } holes[] = {
+        {Art::Icon::Rate, 50, 55, 50, 39},
+        {Art::Icon::Classic, 50, 44, 50, 28},
+        {Art::Icon::Home, 50, 78, 32, 78},
+        {Art::Icon::Arcade, 50, 34, 50, 50},
+    };
+    for (const auto& h : holes) {
+        const auto img = Art::IconImage(h.icon, size);
+        EXPECT_LT(Px(*img, h.x, h.y).a, 100) << static_cast<int>(h.icon);
+        EXPECT_EQ(Px(*img, h.solidX, h.solidY).a, 255) << static_cast<int>(h.icon) << " is solid around the hole";
     }
 }
 
