@@ -1,5 +1,6 @@
 #include "screens/HomeScreenBuilder.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "platform/Runtime.h"
@@ -14,6 +15,8 @@ namespace {
 
 // Design pixels.
 constexpr float BUTTON_GAP = 30;
+constexpr float MIN_GAP = 12;
+constexpr float TITLE_GAP = 20;     // between the title and the first button
 constexpr float BANNER_ROOM = 130;  // kept free at the bottom for the banner
 
 }  // namespace
@@ -41,10 +44,13 @@ HomeController& BuildHomeScreen(Platform::GameObject& canvas, const Art::ArtSet&
         {"home.rate", Art::ButtonStyle::Red, Art::Icon::Rate, "Rate us", &HomeController::OnButtonRateUSClick},
     };
     const int count = static_cast<int>(std::size(entries));
-    // The column of buttons is centred in the room between the title and the banner.
-    const float step = l.Px(Ui::MENU_BUTTON.y + BUTTON_GAP);
-    const float middle = (titleBottom + l.Bottom() + l.Px(BANNER_ROOM)) / 2;
-    const float first = middle + step * (count - 1) / 2.0f;
+    // The column of buttons is centred in the room between the title and the banner; on short screens
+    // the gaps between the buttons shrink first.
+    const float top = titleBottom - l.Px(TITLE_GAP), bottom = l.Bottom() + l.Px(BANNER_ROOM);
+    const float height = l.Px(Ui::MENU_BUTTON.y);
+    const float gap = std::clamp((top - bottom - count * height) / (count - 1), l.Px(MIN_GAP), l.Px(BUTTON_GAP));
+    const float step = height + gap;
+    const float first = (top + bottom) / 2 + step * (count - 1) / 2.0f;
     for (int i = 0; i < count; ++i) {
         const Entry& e = entries[i];
         auto parts = Ui::MenuButton(root, e.control, {0, first - step * i}, l.Px(Ui::MENU_BUTTON.x, Ui::MENU_BUTTON.y),

@@ -1,5 +1,6 @@
-// The front screens laid out at a small and a large phone size: every control of a screen lies on the
-// screen and no two overlap. With FRONT_SHOT_DIR set, each screen is also saved there as a PNG to look at.
+// The front screens laid out at a small and a large phone size and on a short, wide screen: every
+// control of a screen lies on the screen and no two overlap. With FRONT_SHOT_DIR set, each screen is
+// also saved there as a PNG to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -132,7 +133,7 @@ TEST_P(HomeScreensLayoutTest, StartUpScene) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, HomeScreensLayoutTest, ::testing::Values(Vec2{600, 960}, Vec2{1080, 1920}),
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, HomeScreensLayoutTest, ::testing::Values(Vec2{600, 960}, Vec2{1080, 1920}, Vec2{768, 1024}),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
 
 }  // namespace
