@@ -1,10 +1,12 @@
-// STUB: to be implemented
 #include "screens/ExitController.h"
 
-void ExitController::Awake() {}
-void ExitController::Update() {}
-void ExitController::ShowExit() {}
-void ExitController::HideExit() {}
-void ExitController::ButtonNo() {}
-void ExitController::ButtonYes() {}
-bool ExitController::OwnsBackKey() const { return false; }
+#include "platform/Runtime.h"
+
+void ExitController::ShowExit() { Open(); }
+
+void ExitController::HideExit() { Close(); }
+
+void ExitController::ButtonNo() { Close(); }
+
+// The app loop saves the preference store on its way out.
+void ExitController::ButtonYes() { Platform::Runtime::Get().app.Quit(); }

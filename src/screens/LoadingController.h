@@ -15,4 +15,7 @@ public:
     void ShowLoading();
     void UpdateLoading(float val);
     void HideLoading();
+
+    // The bar's fill amount, 0 to 1.
+    float Fill() const { return LoadingBar ? LoadingBar->fillAmount : 0; }
 };

@@ -1,5 +1,9 @@
-// The first scene's start-up bar: stepped, randomised progress, then the main scene loads.
+// The first scene's start-up bar: stepped, randomised progress, then the main scene loads. An app-open
+// advertisement may be shown once, the first time the bar passes 65 %.
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -13,6 +17,11 @@ public:
     Platform::UiImage* fill = nullptr;
     Platform::UiText* txt_loading = nullptr;
     bool isShowADLoading = false;
+    // The app-open advertisement: whether one is ready, and showing it. They start as the ads' own.
+    std::function<bool()> IsAdAvailable;
+    std::function<void()> ShowAdIfAvailable;
+
+    LoadingScene();
 
     void Awake() override;
     void Start() override;
@@ -20,7 +29,13 @@ public:
     Platform::Routine LoadingIEFake(int nameScene);
 
     float CountLoad() const { return countLoad; }
+    // The bar's fill amount, 0 to 1.
+    float Fill() const { return fill ? fill->fillAmount : 0; }
+    // "Loading..." with the whole percentage of `progress`, cut towards zero and at most 100.
+    static std::string LoadingText(float progress);
 
 private:
+    void ShowProgress();
+
     float countLoad = 0;
 };

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Panel.h"
 
 class PopUpRateController : public Platform::Component {
 public:
     static inline const std::string KEY_IS_CLICK_RATE = "KEY_IS_CLICK_RATE";
+    static constexpr Platform::Vec3 SHOWN_AT{0, 132, 0};  // its place over the result popup
 
     Platform::Panel* Alpha = nullptr;
     std::string RateURL;

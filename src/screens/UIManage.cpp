@@ -1,10 +1,27 @@
-// STUB: to be implemented
 #include "screens/UIManage.h"
 
-void UIManage::Awake() {}
-void UIManage::OnDestroy() {}
-void UIManage::CHIABAI() {}
-void UIManage::Reset() {}
-void UIManage::SetModeDraw(GameData::eModeDraw) {}
-void UIManage::ShowWin() {}
-void UIManage::ShowAutoWin() {}
+#include "framework/DEBUG.h"
+#include "table/Table.h"
+
+void UIManage::Awake() { m_Instance = this; }
+
+void UIManage::OnDestroy() {
+    if (m_Instance == this) m_Instance = nullptr;
+}
+
+void UIManage::CHIABAI() {
+    if (auto* table = Table::GetInstance()) table->CHIABAI();
+}
+
+void UIManage::Reset() {
+    if (auto* table = Table::GetInstance()) table->ResetTable();
+}
+
+void UIManage::SetModeDraw(GameData::eModeDraw mode) {
+    GameData::MODEDRAW = mode;
+    Reset();
+}
+
+void UIManage::ShowWin() { BaseKestrel::DEBUG::Log("ShowWin"); }
+
+void UIManage::ShowAutoWin() { BaseKestrel::DEBUG::Log("ShowAutoWin"); }

@@ -1,0 +1,51 @@
+#include "screens/LoadingSceneBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads/AdsGameManager.h"
+#include "art/ArtSet.h"
+#include "art/ScreenArt.h"
+#include "art/TitleArt.h"
+#include "art/TableArt.h"
+#include "platform/Canvas.h"
+#include "platform/Runtime.h"
+#include "screens/LoadingScene.h"
+#include "ui/ProgressBar.h"
+#include "ui/TitleBackdrop.h"
+
+namespace Screens {
+
+namespace {
+
+int Pixels(float px) { return std::max(1, static_cast<int>(std::lround(px))); }
+
+}  // namespace
+
+LoadingScene& BuildLoadingScene(Platform::World& world) {
+    auto& rt = Platform::Runtime::Get();
+    const Ui::Layout l(rt.app.ScreenSize());
+    // Only the few pictures this scene shows are made here; the main scene makes the rest.
+    const Art::ArtSizes sizes = Art::ArtSizes::ForScreen(static_cast<int>(l.screen.x));
+    Platform::ImagePtr title;
+    if (rt.Text()) title = Art::GameTitle(Art::TitleWord(*rt.Text(), sizes.titleWidth), sizes.titleWidth);
+
+    world.Create("AdsGameManager").AddComponent<BaseKestrel::AdsGameManager>();
+    auto& canvas = world.Create("Canvas");
+    canvas.AddComponent<Platform::Canvas>();
+    auto& root = Ui::Group(canvas, "loadingScene").gameObject();
+    const float titleBottom = Ui::TitleBackdrop(root, l, Art::Felt(Pixels(l.screen.x), Pixels(l.screen.y)), title);
+    const float y = (titleBottom + l.Bottom()) / 2;
+    auto bar = Ui::ProgressBar(root, "bar", {0, y}, {static_cast<float>(sizes.splashBarWidth),
+                                                     static_cast<float>(sizes.splashBarHeight)},
+                               Art::LoadingTrack(sizes.splashBarWidth, sizes.splashBarHeight),
+                               Art::LoadingFill(sizes.splashBarWidth, sizes.splashBarHeight),
+                               LoadingScene::LoadingText(0), l.Font(34));
+
+    auto& loading = world.Create("LoadingScene").AddComponent<LoadingScene>();
+    loading.fill = bar.fill;
+    loading.txt_loading = bar.label;
+    return loading;
+}
+
+}  // namespace Screens

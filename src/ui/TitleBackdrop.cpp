@@ -1,0 +1,29 @@
+#include "ui/TitleBackdrop.h"
+
+#include <algorithm>
+
+#include "ui/UiBuilder.h"
+
+namespace Ui {
+
+namespace {
+
+constexpr float TITLE_MARGIN = 50;  // design pixels above the title
+
+}  // namespace
+
+float TitleBackdrop(Platform::GameObject& parent, const Layout& l, Platform::ImagePtr felt,
+                    Platform::ImagePtr title) {
+    // The felt is drawn at its own size (it may overhang the screen), so that it is never resampled.
+    const Platform::Vec2 feltSize =
+        felt ? Platform::Vec2{static_cast<float>(felt->Width()), static_cast<float>(felt->Height())} : l.screen;
+    const Platform::Color tint = felt ? Platform::Color{} : FELT_GREEN;
+    Picture(parent, "felt", {}, {std::max(feltSize.x, l.screen.x), std::max(feltSize.y, l.screen.y)},
+            std::move(felt), tint);
+    const Platform::Vec2 size = l.Px(TITLE_WIDTH, TITLE_WIDTH / 2);
+    const float centre = l.Top() - l.Px(TITLE_MARGIN) - size.y / 2;
+    if (title) Picture(parent, "title", {0, centre}, size, std::move(title)).raycastTarget = false;
+    return centre - size.y / 2;
+}
+
+}  // namespace Ui
