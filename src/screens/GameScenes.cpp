@@ -4,12 +4,10 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <future>
 #include <vector>
 
 #include "ads/AdsGameManager.h"
 #include "art/ArtSet.h"
-#include "art/SoundArt.h"
 #include "engine/Compute.h"
 #include "engine/Config.h"
 #include "platform/AudioSource.h"
@@ -20,9 +18,36 @@
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
 #include "screens/AudioController.h"
+#include "screens/CardPackController.h"
+#include "screens/CardPackScreenBuilder.h"
+#include "screens/ExitController.h"
+#include "screens/ExitDialogBuilder.h"
 #include "screens/GameControl.h"
+#include "screens/HomeController.h"
+#include "screens/HomeScreenBuilder.h"
+#include "screens/LoadingBarBuilder.h"
+#include "screens/LoadingController.h"
+#include "screens/LoadingScene.h"
+#include "screens/LoadingSceneBuilder.h"
+#include "screens/MainSceneAssets.h"
+#include "screens/MainMenuBuilder.h"
+#include "screens/MainMenuController.h"
+#include "screens/MapController.h"
+#include "screens/MapScreenBuilder.h"
 #include "screens/PlayGameController.h"
 #include "screens/PlayScreenBuilder.h"
+#include "screens/PopUpRateController.h"
+#include "screens/PopupController.h"
+#include "screens/RatePopupBuilder.h"
+#include "screens/ResultPopupBuilder.h"
+#include "screens/SceneManager.h"
+#include "screens/SettingController.h"
+#include "screens/SettingsScreenBuilder.h"
+#include "screens/SoundManager.h"
+#include "screens/Tutorial.h"
+#include "screens/TutorialBuilder.h"
+#include "screens/UIManage.h"
+#include "ui/Layout.h"
 #include "table/Card.h"
 #include "table/Table.h"
 #include "table/TableState.h"
@@ -36,15 +61,6 @@ constexpr float BACKGROUND_DEPTH = 1000;  // behind every card
 // The background overhangs the screen by a quarter, as the start-up sizing expects of it, so that it is
 // drawn at its own pixel size and never stretched.
 constexpr float BACKGROUND_OVERHANG = 1.25f;
-
-// Opens the game straight into a classic deal, as the home screen's Classic button does.
-class ClassicStarter : public Platform::Component {
-public:
-    void Start() override {
-        Config::IsClickCard = true;
-        if (PlayGameController::instance) PlayGameController::instance->StartGame();
-    }
-};
 
 TableArt MakeTableArt(const Art::ArtSet& art) {
     TableArt t;
@@ -66,18 +82,62 @@ AudioController& BuildSound(Platform::World& world, const std::vector<Platform::
     return audio;
 }
 
+// Every screen under the canvas, in drawing order (the later in front), wired to the root.
+void BuildScreens(Platform::World& world, Platform::GameObject& canvas, const Art::ArtSet& art, Table& table,
+                  const LaunchOptions& options) {
+    auto& root = world.Create("SceneManager").AddComponent<SceneManager>();
+    root.Configure(options.settings);
+    root.devKeys = options.devKeys;
+    world.Create("SoundManager").AddComponent<SoundManager>();
+    world.Create("UIManage").AddComponent<UIManage>();
+
+    auto& play = world.Create("PlayGameController").AddComponent<PlayGameController>();
+    play.devKeys = options.devKeys;
+    BuildPlayScreen(canvas, art, play);
+    table.SetScreenLink(&play);
+    root.PlayGameController = &play;
+    root.MapController = &BuildMapScreen(canvas, art, options.settings.MapNumber);
+    root.MapBoxController = root.MapController->MapBox1;
+    root.HomeController = &BuildHomeScreen(canvas, art);
+    root.MainMenuController = &BuildMainMenu(canvas, art);
+    root.SettingController = &BuildSettingsScreen(canvas, art);
+    root.CardPackController = &BuildCardPackScreen(canvas, art);
+    root.PopupController = &BuildResultPopup(canvas, art);
+    play.PopupController = root.PopupController;
+    root.PopUpRateController = &BuildRatePopup(canvas, art);
+    root.Tutorial = &BuildTutorial(canvas, art);
+    root.ExitController = &BuildExitDialog(canvas, art);
+    root.LoadingController = &BuildLoadingBar(canvas, art);
+
+    // The root's own waiting overlay, over everything.
+    const Ui::Layout l(Platform::Runtime::Get().app.ScreenSize());
+    auto& waiting = Ui::DimmedGroup(canvas, "rootWaiting", l);
+    Ui::Label(waiting.gameObject(), "text", {}, {l.screen.x, l.Px(60)}, "Loading...", l.Font(40), Ui::TITLE_INK, true);
+    waiting.gameObject().SetActive(false);
+    root.loadingForAd = &waiting.gameObject();
+}
+
+// The first scene: the start-up bar (with the ads manager, which survives into the main scene), and the
+// preloader that paints the main scene's art meanwhile.
+void BuildFirstScene(Platform::World& world) {
+    auto& preloader = world.Create(MainScenePreloader::OBJECT_NAME).AddComponent<MainScenePreloader>();
+    preloader.screen = Platform::Runtime::Get().app.ScreenSize();
+    preloader.feltScale = BACKGROUND_OVERHANG;
+    BuildLoadingScene(world);
+}
+
 void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
     auto& rt = Platform::Runtime::Get();
     const Platform::Vec2 screen = rt.app.ScreenSize();
     Config::IsTestWinGame = options.testWin;
+    // The store address is completed from the build's base exactly once, however often the scene loads.
+    Config::URL_RATE = options.settings.storeUrl;
     if (!rt.Text()) {
         Platform::Log::Error("Game: no font is available; the main scene cannot be built");
         return;
     }
-    // The sounds are made while the pictures are.
-    auto sounds = std::async(std::launch::async, Art::MakeSounds);
-    const Art::ArtSet art = Art::BuildArtSet(*rt.Text(), static_cast<int>(screen.x), static_cast<int>(screen.y),
-                                             BACKGROUND_OVERHANG);
+    const MainSceneAssets assets = TakeMainSceneAssets(world, screen, BACKGROUND_OVERHANG);
+    const Art::ArtSet& art = assets.art;
 
     auto& camera = world.Create("Main Camera").AddComponent<Platform::Camera>();
     world.SetMainCamera(&camera);
@@ -102,20 +162,14 @@ void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
     sizing.m_BackGround = &background;
     world.Create("Compute").AddComponent<Compute>();
 
-    AudioController& audio = BuildSound(world, sounds.get());
-    world.Create("AdsGameManager").AddComponent<BaseKestrel::AdsGameManager>();
+    AudioController& audio = BuildSound(world, assets.sounds);
 
     Table& table = Table::Build(world, MakeTableArt(art));
     table.SetSounds(&audio);
 
     auto& canvas = world.Create("Canvas");
     canvas.AddComponent<Platform::Canvas>();
-    auto& play = world.Create("PlayGameController").AddComponent<PlayGameController>();
-    play.devKeys = options.devKeys;
-    BuildPlayScreen(canvas, art, play);
-    table.SetScreenLink(&play);
-
-    world.Create("ClassicStarter").AddComponent<ClassicStarter>();
+    BuildScreens(world, canvas, art, table, options);
 #ifdef __GLIBC__
     malloc_trim(0);  // the art's working buffers are gone: give their memory back
 #endif
@@ -124,11 +178,34 @@ void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
 }  // namespace
 
 void RegisterScenes(Platform::World& world, const LaunchOptions& options) {
+    world.RegisterScene(LOADING_SCENE, BuildFirstScene);
     world.RegisterScene(MAIN_SCENE, [options](Platform::World& w) { BuildMainScene(w, options); });
 }
 
-void AddState(nlohmann::json& state) {
-    AddTableState(state);
+namespace {
+
+// Screens shown by activating their object rather than by their opacity.
+bool ShownByActivation(const std::string& name) {
+    static const char* const NAMES[] = {"exit", "tutorial", "autowin", "lose", "waiting", "rootWaiting"};
+    for (const char* n : NAMES)
+        if (name == n) return true;
+    return false;
+}
+
+nlohmann::json PanelsState() {
+    nlohmann::json panels = nlohmann::json::object();
+    for (auto& o : Platform::Runtime::Get().world.Objects()) {
+        if (o->Destroyed()) continue;
+        auto* p = o->GetComponent<Platform::Panel>();
+        if (!p || p->panelName.empty()) continue;
+        const bool visible = ShownByActivation(p->panelName) ? o->ActiveSelf() : p->alpha == 1;
+        const Platform::Vec3 at = o->LocalPosition();
+        panels[p->panelName] = {{"alpha", p->alpha}, {"visible", visible}, {"x", at.x}, {"y", at.y}};
+    }
+    return panels;
+}
+
+void AddPlayState(nlohmann::json& state) {
     auto* play = PlayGameController::instance;
     auto* table = Table::GetInstance();
     if (!play || !table) return;
@@ -140,14 +217,51 @@ void AddState(nlohmann::json& state) {
                      {"celebrating", table->isShowAnimation},
                      {"auto", play->isAuto},
                      {"tweens", Tweening::Tweener::Count()}};
-    nlohmann::json panels = nlohmann::json::object();
-    for (auto& o : Platform::Runtime::Get().world.Objects()) {
-        if (o->Destroyed()) continue;
-        auto* p = o->GetComponent<Platform::Panel>();
-        if (!p || p->panelName.empty()) continue;
-        panels[p->panelName] = {{"visible", o->ActiveInHierarchy() && p->alpha > 0}, {"alpha", p->alpha}};
+    auto& texts = state["texts"];
+    if (play->MoveText) texts["move"] = play->MoveText->text;
+    if (play->TimeText) texts["time"] = play->TimeText->text;
+    if (play->UndoText) texts["undo"] = play->UndoText->text;
+}
+
+void AddRootState(nlohmann::json& state) {
+    const SceneManager* root = SceneManager::instance;
+    const LoadingScene* first = LoadingScene::instance;
+    nlohmann::json fill = {first ? nlohmann::json(first->Fill()) : nlohmann::json(),
+                           root && root->LoadingController ? nlohmann::json(root->LoadingController->Fill())
+                                                           : nlohmann::json()};
+    if (first && first->txt_loading) state["texts"]["loading"] = first->txt_loading->text;
+    if (!root) {
+        state["root"] = {{"fill", fill}};
+        return;
     }
-    state["panels"] = panels;
+    root->AddState(state);
+    auto& r = state["root"];
+    r["fill"] = fill;
+    r["homeIsPlayGame"] = root->HomeController && root->HomeController->isPlayGame;
+    r["settingsIsPlayGame"] = root->SettingController && root->SettingController->IsPlayGame;
+    r["countHint"] = root->PlayGameController ? root->PlayGameController->countHint : 0;
+    r["cardBackIndex"] = Table::GetInstance() ? Table::GetInstance()->cardBackIndex : 0;
+    if (root->MapController) root->MapController->AddState(state);
+    if (root->PopupController) root->PopupController->AddState(state);
+}
+
+void AddAudioState(nlohmann::json& state) {
+    auto& rt = Platform::Runtime::Get();
+    state["audio"] = {{"volume", rt.Audio().MasterVolume()},
+                      {"played", AudioController::instance ? AudioController::instance->Played : std::array<int, 7>{}}};
+}
+
+}  // namespace
+
+void AddState(nlohmann::json& state) {
+    auto& world = Platform::Runtime::Get().world;
+    state["scene"] = world.CurrentScene() == MAIN_SCENE ? 1 : 0;
+    state["texts"] = nlohmann::json::object();
+    AddTableState(state);
+    AddPlayState(state);
+    AddRootState(state);
+    AddAudioState(state);
+    state["panels"] = PanelsState();
 }
 
 std::optional<Platform::Vec2> NamedPoint(const std::string& name) {

@@ -22,7 +22,7 @@ struct LaunchOptions {
 
 constexpr int LOADING_SCENE = 0;
 constexpr int MAIN_SCENE = 1;
-constexpr int FIRST_SCENE = MAIN_SCENE;
+constexpr int FIRST_SCENE = LOADING_SCENE;
 
 void RegisterScenes(Platform::World& world, const LaunchOptions& options);
 

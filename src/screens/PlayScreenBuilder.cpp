@@ -87,7 +87,7 @@ void BuildPlayScreen(Platform::GameObject& canvas, const Art::ArtSet& art, PlayG
     play.LosePopUp = lose.Parent();
 
     // Waiting for an advertisement.
-    auto& loading = Ui::Group(root, "loading");
+    auto& loading = Ui::Group(root, "waiting");
     Ui::Picture(loading.gameObject(), "dim", {}, screen, nullptr, DIM_COLOUR);
     Ui::Label(loading.gameObject(), "text", {}, {screen.x, l.Px(60)}, "Loading...", l.Font(40), TITLE_INK, true);
     play.loadingForAd = &loading.gameObject();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,11 @@ public:
     void HidePopup();
     void OnButtonRetryClick();
     void OnButtonNextClick();
+
+    // The popup's texts.
+    static std::string LevelText(int level);
+    static std::string TopText(int rank, int time);
+    static std::string YourTimeText(int time);
 
     // "result" and the popup's texts in the script driver's state line.
     void AddState(nlohmann::json& state) const;

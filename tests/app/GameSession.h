@@ -56,7 +56,13 @@ public:
     }
     nlohmann::json State() { return Do(""); }
 
-    static bool Shown(const nlohmann::json& s, const char* panel) { return s["panels"][panel]["visible"] == true; }
+    // Whether the state lists `panel` as shown (the first scene lists only its own).
+    static bool Shown(const nlohmann::json& s, const char* panel) {
+        const auto panels = s.find("panels");
+        if (panels == s.end()) return false;
+        const auto p = panels->find(panel);
+        return p != panels->end() && p->value("visible", false);
+    }
 
     // Waits through both start-up bars until the home screen shows.
     nlohmann::json ToHome() {

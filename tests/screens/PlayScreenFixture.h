@@ -1,4 +1,5 @@
-// The real main scene on a 600 x 960 screen, under the virtual clock, dealt and ready to play.
+// The real main scene on a 600 x 960 screen, under the virtual clock: a classic game from the home
+// screen, dealt and ready to play.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include "platform/Runtime.h"
 #include "platform/sdl/SdlText.h"
 #include "screens/GameScenes.h"
+#include "screens/HomeController.h"
+#include "screens/SceneManager.h"
 #include "screens/PlayGameController.h"
 #include "table/Table.h"
 
@@ -23,8 +26,13 @@ protected:
         sound = audio.get();
         rt.SetAudio(std::move(audio));
         rt.app.SetScreenSize({600, 960});
+        // A returning player who draws three and has seen the tutorial.
+        rt.prefs.SetInt("GAME_MODE", 3);
+        rt.prefs.SetString("IS_SHOW_TUTORIAL", "true");
         Screens::RegisterScenes(rt.world, options);
         rt.world.LoadSceneAsync(Screens::MAIN_SCENE);
+        Run(1.2);  // the main scene's loading bar, then the home screen
+        SceneManager::instance->HomeController->OnButtonClassisClick();
         Run(3);  // the deal
         play = PlayGameController::instance;
         table = Table::GetInstance();
