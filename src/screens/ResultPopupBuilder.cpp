@@ -78,7 +78,9 @@ PopupController& BuildResultPopup(Platform::GameObject& canvas, const Art::ArtSe
 
     const auto& picture = art.screens.resultPopup;
     const Vec2 size{static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
-    auto& body = Ui::Picture(root, "Panel", {}, size, picture).gameObject();
+    // The panel is raised when shown; its body sits that much lower, so that it shows centred with its
+    // ribbon on screen at every size.
+    auto& body = Ui::Picture(root, "Panel", {0, -raise}, size, picture).gameObject();
     popup.Panel = &body;
     const auto& ribbon = art.screens.ribbon;
     const Vec2 ribbonSize{static_cast<float>(ribbon->Width()), static_cast<float>(ribbon->Height())};

@@ -67,8 +67,8 @@ SettingController& BuildSettingsScreen(Platform::GameObject& canvas, const Art::
     RowLabel(card, l, DRAW_Y, "Draw");
     settings.Checked = Ui::IconOf(art, Art::Icon::Checked);
     settings.Uncheck = Ui::IconOf(art, Art::Icon::Unchecked);
-    const Option one = DrawOption(card, l, art, "settings.draw1", 20, DRAW_Y, "1 card");
-    const Option three = DrawOption(card, l, art, "settings.draw3", 220, DRAW_Y, "3 cards");
+    const Option one = DrawOption(card, l, art, "settings.draw1", 0, DRAW_Y, "1 card");
+    const Option three = DrawOption(card, l, art, "settings.draw3", 190, DRAW_Y, "3 cards");
     settings.OneDraw = one.mark;
     settings.ThreeDraw = three.mark;
     one.button->AddListener([&settings] { settings.SettingMode(true); });

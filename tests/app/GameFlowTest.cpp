@@ -115,6 +115,7 @@ bool Visible(const json& s, const char* panel) { return s["panels"][panel]["visi
 json FinishGame(GameSession& game, json s) {
     if (Visible(s, "autowin")) s = game.Do("click autowin.run");
     if (Visible(s, "lose")) s = game.Do("click lose.newgame");
+    if (Visible(s, "result")) s = game.Do("click result.next");
     if (s["game"]["celebrating"] == true) s = game.Do("wait 9");
     return game.Settle();
 }
@@ -128,7 +129,7 @@ TEST_P(GameBot, RandomPlayKeepsTableAndModelInStep) {
     CheckTable(s);
     int checkedSteps = 0;
     for (int step = 0; step < 150 && !HasFailure(); ++step) {
-        if (Visible(s, "autowin") || Visible(s, "lose") || s["game"]["celebrating"] == true) {
+        if (Visible(s, "autowin") || Visible(s, "lose") || Visible(s, "result") || s["game"]["celebrating"] == true) {
             s = FinishGame(game, s);
             CheckTable(s);
             EXPECT_EQ(s["game"]["moves"], 0);
@@ -192,7 +193,11 @@ TEST(GameFlowTest, ForcedWinCelebratesAndDealsANewGame) {
     }
     ASSERT_NE(s["game"]["moves"], movesBefore);
     EXPECT_FALSE(s["game"]["celebrating"].get<bool>());
-    s = game.Do("wait 1.5");  // the cards land, then the celebration
+    ASSERT_TRUE(Visible(s, "result")) << "a win opens the result popup";
+    EXPECT_FALSE(s["game"]["gate"].get<bool>());
+    EXPECT_EQ(s["texts"]["result.yourtime"].get<std::string>().rfind("Your Time : 0:0", 0), 0u);
+    s = game.Do("click result.next");  // the classic Next closes into the celebration
+    EXPECT_FALSE(Visible(s, "result"));
     ASSERT_TRUE(s["game"]["celebrating"].get<bool>());
     EXPECT_TRUE(s["controls"]["newgame"]["enabled"].get<bool>());
     s = game.Do("wait 4");
@@ -231,7 +236,8 @@ TEST(GameFlowTest, AWellPlayedDealIsOfferedTheFinishWhichWinsAndDealsAgain) {
             EXPECT_NEAR(card["y"].get<float>(), slot["y"].get<float>(), 0.5) << "card " << card["code"];
             EXPECT_TRUE(card["up"].get<bool>());
         }
-        s = game.Do("wait 0.5");
+        EXPECT_TRUE(Visible(s, "result"));
+        s = game.Do("click result.next");
         EXPECT_TRUE(s["game"]["celebrating"].get<bool>());
         s = game.Do("wait 8");
         s = game.Settle();

@@ -3,6 +3,7 @@
 
 #include "MapFixture.h"
 #include "screens/GameScenes.h"
+#include "screens/HomeController.h"
 #include "screens/PlayGameController.h"
 
 namespace {
@@ -86,7 +87,8 @@ TEST_F(LevelControllerTest, EveryPageHasLevelPerMapButtonsClonedFromItsTemplate)
             EXPECT_NE(list[i]->gameObject().LocalPosition(), list[j]->gameObject().LocalPosition()) << i << "," << j;
 }
 
-// The real main scene with a game under way, and the map added beside its play screen.
+// The real main scene with a classic game under way, then back to the home screen and into the arcade
+// map.
 class LevelOnPlayScreenTest : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1 / 60.f;
@@ -94,17 +96,17 @@ protected:
     LevelOnPlayScreenTest() {
         rt.SetText(std::make_unique<Platform::Sdl::SdlText>());
         rt.SetAudio(std::make_unique<Platform::NullAudioDevice>());
+        rt.prefs.SetString("IS_SHOW_TUTORIAL", "true");
         Screens::RegisterScenes(rt.world, {});
         rt.world.LoadSceneAsync(Screens::MAIN_SCENE);
+        Run(1.2f);
+        root = SceneManager::instance;
+        play = root->PlayGameController;
+        map = root->MapController;
+        root->HomeController->OnButtonClassisClick();
         Run(3);
-        play = PlayGameController::instance;
-        const Platform::Vec2 screen = rt.app.ScreenSize();
-        art = Art::BuildArtSet(*rt.Text(), static_cast<int>(screen.x), static_cast<int>(screen.y));
-        map = &Screens::BuildMapScreen(*rt.world.Find("Canvas"), art);
-        root = &rt.world.Create("SceneManager").AddComponent<SceneManager>();
-        root->MapController = map;
-        root->PlayGameController = play;
-        rt.Frame(FRAME);
+        play->OnButtonBackClick();
+        root->HomeController->OnButtonArcadeClick();
     }
 
     void Run(float seconds) {
@@ -112,18 +114,15 @@ protected:
     }
 
     Platform::Runtime rt{Platform::RuntimeOptions{{}, 5}};
-    Art::ArtSet art;
     PlayGameController* play = nullptr;
     MapController* map = nullptr;
     SceneManager* root = nullptr;
 };
 
 TEST_F(LevelOnPlayScreenTest, ChoosingALevelDealsAFreshGameOnThePlayScreen) {
-    ASSERT_NE(play, nullptr);
     ASSERT_TRUE(play->isPlayGame);
-    play->HidePlayGame();
+    ASSERT_TRUE(Screens::IsShown(map->Map));
     play->SetMoveCount(7);
-    map->ShowMap();
     Run(0.6f);
     map->PageOnScreen()->CurrentLevelList[0]->OnThisLevelClick();
     EXPECT_TRUE(Screens::IsShown(play->PlayGame));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayScreenFixture.h"
+#include "screens/PanelView.h"
+#include "screens/PopupController.h"
 
 namespace {
 
@@ -83,8 +85,9 @@ TEST_F(PlayGameControllerTest, DismissedAutoFinishTurnsUndoIntoAutoWhichFinishes
     EXPECT_EQ(play->UndoText->text, "Auto");
     play->Undo();
     Run(1.2f);
-    EXPECT_FALSE(table->isShowAnimation);  // the cards land first
-    Run(0.5f);
+    ASSERT_TRUE(Screens::IsShown(play->PopupController->Alpha)) << "the win opens the result popup";
+    EXPECT_FALSE(table->isShowAnimation);
+    play->PopupController->OnButtonNextClick();
     EXPECT_TRUE(table->isShowAnimation);
     EXPECT_TRUE(play->m_NewGame->interactable);
 }
@@ -118,11 +121,11 @@ TEST_F(PlayGameControllerTest, ANewGameBringsEveryCounterAndLabelBackToTheStart)
 TEST_F(PlayGameControllerTest, SpaceWinsOnlyWithDeveloperKeys) {
     rt.input.Key("space");
     Run(2);
-    EXPECT_FALSE(table->isShowAnimation);
+    EXPECT_FALSE(Screens::IsShown(play->PopupController->Alpha));
     play->devKeys = true;
     rt.input.Key("space");
     Run(2);
-    EXPECT_TRUE(table->isShowAnimation);
+    EXPECT_TRUE(Screens::IsShown(play->PopupController->Alpha));
 }
 
 }  // namespace
