@@ -48,7 +48,7 @@ nlohmann::json ReadStore(const fs::path& file) {
 // The script: into settings, then flip the draw mode and the sound for ever; in between, win classic
 // games (the Space key) so that best times are written too.
 std::string Script() {
-    std::string s = "wait 4\nclick home.classic\nwait 2\n";
+    std::string s = "wait 25\nclick home.classic\nwait 2\n";
     for (int i = 0; i < 400; ++i) {
         s += "key space\nclick result.next\nclick settings\nclick settings.draw3\nclick settings.sound\n";
         s += "click settings.draw1\nclick settings.sound\nkey back\nframes 2\n";
@@ -64,26 +64,28 @@ TEST(KillTest, TheStoreAlwaysReadsBackWholeWithTheOldOrTheNewValue) {
     std::ofstream(script) << Script();
     const fs::path store = dir / "prefs.json";
 
+    // A returning player, so that no first-run tutorial covers the buttons; this key must never be lost.
+    std::ofstream(store) << R"({"IS_SHOW_TUTORIAL": "true"})";
+
     std::mt19937 rng(7);
-    int killedWithAStore = 0;
+    int killedWithSettings = 0;
     for (int run = 0; run < 200; ++run) {
-        RunAndKill(dir, script, std::chrono::milliseconds(20 + rng() % 400));
-        if (!fs::exists(store)) continue;
-        ++killedWithAStore;
+        RunAndKill(dir, script, std::chrono::milliseconds(20 + rng() % 300));
         const auto doc = ReadStore(store);
         ASSERT_FALSE(doc.is_discarded()) << "run " << run << ": the store is torn";
         ASSERT_TRUE(doc.is_object()) << "run " << run;
+        ASSERT_EQ(doc.value("IS_SHOW_TUTORIAL", ""), "true") << "run " << run << ": " << doc.dump();
+        if (!doc.contains("GAME_MODE")) continue;  // killed before the main scene wrote anything
+        ++killedWithSettings;
         ASSERT_TRUE(doc["GAME_MODE"] == 1 || doc["GAME_MODE"] == 3) << doc.dump();
-        if (doc.contains("IS_OFF_MUSIC")) {
-            ASSERT_TRUE(doc["IS_OFF_MUSIC"] == "TRUE" || doc["IS_OFF_MUSIC"] == "FALSE") << doc.dump();
-        }
+        ASSERT_TRUE(doc["IS_OFF_MUSIC"] == "TRUE" || doc["IS_OFF_MUSIC"] == "FALSE") << doc.dump();
         ASSERT_TRUE(doc["USER_DATA"].is_string()) << doc.dump();
         for (const char* key : {"TOP_SCORE1", "TOP_SCORE2", "TOP_SCORE3"})
             ASSERT_TRUE(doc[key].is_number_integer()) << doc.dump();
         ASSERT_LE(doc["TOP_SCORE1"].get<int>(), doc["TOP_SCORE2"].get<int>()) << doc.dump();
         ASSERT_LE(doc["TOP_SCORE2"].get<int>(), doc["TOP_SCORE3"].get<int>()) << doc.dump();
     }
-    EXPECT_GT(killedWithAStore, 100);  // most kills came after the first save, so the store was tested
+    EXPECT_GT(killedWithSettings, 100);  // most kills came after the first save, so the store was tested
 
     // Nothing was ever set aside as damaged, and a last start cleans up what the kills left.
     for (const auto& entry : fs::directory_iterator(dir))
