@@ -96,16 +96,18 @@ void BuildScreens(Platform::World& world, Platform::GameObject& canvas, const Ar
     BuildPlayScreen(canvas, art, play);
     table.SetScreenLink(&play);
     root.PlayGameController = &play;
+    // The popups of a game lie over the play screen; the screens of the menus cover them, so that a
+    // result popup left open by the back key stays out of sight until the next deal closes it.
+    root.PopupController = &BuildResultPopup(canvas, art);
+    play.PopupController = root.PopupController;
+    root.PopUpRateController = &BuildRatePopup(canvas, art);
+    root.Tutorial = &BuildTutorial(canvas, art);
     root.MapController = &BuildMapScreen(canvas, art, options.settings.MapNumber);
     root.MapBoxController = root.MapController->MapBox1;
     root.HomeController = &BuildHomeScreen(canvas, art);
     root.MainMenuController = &BuildMainMenu(canvas, art);
     root.SettingController = &BuildSettingsScreen(canvas, art);
     root.CardPackController = &BuildCardPackScreen(canvas, art);
-    root.PopupController = &BuildResultPopup(canvas, art);
-    play.PopupController = root.PopupController;
-    root.PopUpRateController = &BuildRatePopup(canvas, art);
-    root.Tutorial = &BuildTutorial(canvas, art);
     root.ExitController = &BuildExitDialog(canvas, art);
     root.LoadingController = &BuildLoadingBar(canvas, art);
 
