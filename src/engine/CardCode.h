@@ -1,5 +1,17 @@
 // Card codes (rank * 4 + suit, -1 for none), pile indices and the array types of the model's piles:
 // the one vocabulary in which every part of the game speaks about cards and piles.
+//
+// Glossary of the names the game keeps:
+//   code       0..51: rank = code / 4 (0 Ace .. 12 King), suit = code % 4, colour = suit / 2; -1 no card.
+//   Collum     a pile index: 0..6 the tableau columns, 7..10 the foundations, 11 the stock and waste in
+//              the undo records of draws and turn-overs, 12 the pile carried by every stock or waste card.
+//   CardFlip   per column, how many cards at its bottom lie face down.
+//   DrawCard   the stock and the waste on screen (the stock pile of 24 cards, the fan of drawn ones).
+//   Rectange   the hit rectangles of the piles, in which a dropped card looks for its destination.
+//   CHIABAI    the deal animation ("deal the cards"); Chiabaixong is its end ("dealing done").
+//   Result     several lists named so: the cards that follow the finger in a drag (Table::GetResult),
+//              the stock's cards still to draw (GetListCardResult), and the destination piles that a
+//              touched run may go to (Compute::m_Result).
 #pragma once
 
 #include <array>

@@ -9,6 +9,7 @@
 #include "engine/Config.h"
 #include "engine/Deck.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 
 namespace {
 
@@ -398,12 +399,15 @@ void Compute::ModePortrait() {
     const float cw = GameData::CARD_WIDTH;
     const float ph = GameData::CARD_PADDING_HEIGHT;
     constexpr float N = GameData::NUMBER_COLLUM;
-    const float pw = (W / 100 - cw * N) / (N + 1);
+    // Half the screen in world units.
+    const float halfW = W / (2 * Platform::PIXELS_PER_UNIT);
+    const float halfH = H / (2 * Platform::PIXELS_PER_UNIT);
+    const float pw = (W / Platform::PIXELS_PER_UNIT - cw * N) / (N + 1);
     GameData::CARD_PADDING_WIDTH = pw;
-    auto slotX = [&](int i) { return cw * 0.5f + ((cw * static_cast<float>(i) + pw * static_cast<float>(i + 1)) + W / -200); };
-    for (int i = 0; i < COLUMNS; ++i) PosCollums[i] = {slotX(i), H / 200 + ph * -2.2f};
-    for (int j = 0; j < GameData::DESTINATION; ++j) PosCollums[FIRST_FOUNDATION + j] = {slotX(j), H / 200 - ph};
-    PositionOrigin = {(W / 200 - pw) + cw * -0.5f, PosCollums[FIRST_FOUNDATION].y};
+    auto slotX = [&](int i) { return cw * 0.5f + ((cw * static_cast<float>(i) + pw * static_cast<float>(i + 1)) - halfW); };
+    for (int i = 0; i < COLUMNS; ++i) PosCollums[i] = {slotX(i), halfH + ph * -2.2f};
+    for (int j = 0; j < GameData::DESTINATION; ++j) PosCollums[FIRST_FOUNDATION + j] = {slotX(j), halfH - ph};
+    PositionOrigin = {(halfW - pw) + cw * -0.5f, PosCollums[FIRST_FOUNDATION].y};
     PositionDraw = {PositionOrigin.x - pw - cw, PositionOrigin.y};
 }
 

@@ -1,11 +1,11 @@
 #include "engine/TableSizing.h"
 
 #include "engine/GameData.h"
+#include "platform/Math.h"
 
 namespace {
 // The layout is designed for a screen this many pixels wide.
 constexpr float DESIGN_WIDTH = 800;
-constexpr float PIXELS_PER_UNIT = 100;
 }  // namespace
 
 void SizeTable(Platform::Vec2 screen, Platform::Vec2 card, float templateScale) {
@@ -14,8 +14,8 @@ void SizeTable(Platform::Vec2 screen, Platform::Vec2 card, float templateScale) 
     GameData::CARD_WIDTH = card.x;
     GameData::CARD_HEIGHT = card.y;
     GameData::CARD_SCALE = templateScale;
-    GameData::CARD_SCALE = GameData::CARD_SCALE * (GameData::SCREEN_WIDTH * GameData::CARD_WIDTH * PIXELS_PER_UNIT) /
-                           (GameData::CARD_WIDTH * DESIGN_WIDTH * PIXELS_PER_UNIT);
+    GameData::CARD_SCALE = GameData::CARD_SCALE * (GameData::SCREEN_WIDTH * GameData::CARD_WIDTH * Platform::PIXELS_PER_UNIT) /
+                           (GameData::CARD_WIDTH * DESIGN_WIDTH * Platform::PIXELS_PER_UNIT);
     GameData::CARD_WIDTH = GameData::CARD_WIDTH * GameData::CARD_SCALE;
     GameData::CARD_HEIGHT = GameData::CARD_HEIGHT * GameData::CARD_SCALE;
     GameData::CARD_RATIO = GameData::CARD_HEIGHT / GameData::CARD_PERCENT;

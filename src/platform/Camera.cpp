@@ -7,7 +7,7 @@ namespace Platform {
 
 float Camera::PixelsPerUnit() const {
     const float h = Runtime::Get().app.ScreenHeight();
-    return orthographicSize > 0 ? h / (2 * orthographicSize) : 100.0f;
+    return orthographicSize > 0 ? h / (2 * orthographicSize) : PIXELS_PER_UNIT;
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 screen) const {

@@ -5,6 +5,9 @@
 
 namespace Platform {
 
+// One world unit is this many screen pixels (the camera is set up so); the origin is the screen centre.
+inline constexpr float PIXELS_PER_UNIT = 100;
+
 struct Vec2 {
     float x = 0;
     float y = 0;

@@ -12,7 +12,7 @@ class SpriteRenderer : public Component {
 public:
     ImagePtr sprite;
     Color color;
-    // Size in world units before the object's scale; zero means the picture's pixels / 100.
+    // Size in world units before the object's scale; zero means the picture's pixels / PIXELS_PER_UNIT.
     Vec2 size;
 
     // The drawn size in world units, scale applied (never negative).

@@ -9,13 +9,12 @@
 
 namespace {
 
-constexpr float PIXELS_PER_UNIT = 100;
 
 // The picture's own size in world units, before any object scale.
 Platform::Vec2 SpriteSize(const Platform::SpriteRenderer& sprite) {
     if (sprite.size.x != 0 && sprite.size.y != 0) return sprite.size;
     if (!sprite.sprite) return {};
-    return {sprite.sprite->Width() / PIXELS_PER_UNIT, sprite.sprite->Height() / PIXELS_PER_UNIT};
+    return {sprite.sprite->Width() / Platform::PIXELS_PER_UNIT, sprite.sprite->Height() / Platform::PIXELS_PER_UNIT};
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ void GameControl::InitGameData() {
     }
     SizeTable(Platform::Runtime::Get().app.ScreenSize(), card, m_PrefabCard->LocalScale().x);
     // One world unit spans 100 pixels and the origin lies at the screen centre.
-    m_Camera->orthographicSize = GameData::SCREEN_HEIGHT / 200;
+    m_Camera->orthographicSize = GameData::SCREEN_HEIGHT / (2 * Platform::PIXELS_PER_UNIT);
     SetUpPositionUI();
 }
 
@@ -45,6 +44,6 @@ void GameControl::SetUpPositionUI() {
     if (!m_BackGround) return;
     const float width = m_BackGround->WorldSize().x;
     if (width <= 0) return;
-    const float s = GameData::SCREEN_WIDTH / (width * PIXELS_PER_UNIT) * 1.25f;
+    const float s = GameData::SCREEN_WIDTH / (width * Platform::PIXELS_PER_UNIT) * 1.25f;
     if (s > 1) m_BackGround->gameObject().SetLocalScale({s, s, 1});
 }

@@ -54,6 +54,7 @@ void SceneManager::Configure(const Screens::GameSettings& settings) {
 
 void SceneManager::Awake() {
     instance = this;
+    ReportMissingWires();
     auto& store = Store();
     if (!store.HasKey(GAME_MODE)) store.SetInt(GAME_MODE, 1);
     if (!store.HasKey(CARD_BACK)) store.SetInt(CARD_BACK, 0);
@@ -61,6 +62,19 @@ void SceneManager::Awake() {
     SaveTopScore(EMPTY_TOP_SCORE);
     LoadUserData();
     if (SettingController) SettingController->InitMode();
+}
+
+void SceneManager::ReportMissingWires() const {
+    const std::pair<const char*, const void*> wires[] = {
+        {"HomeController", HomeController},       {"SettingController", SettingController},
+        {"CardPackController", CardPackController}, {"LoadingController", LoadingController},
+        {"PlayGameController", PlayGameController}, {"MapController", MapController},
+        {"PopupController", PopupController},     {"PopUpRateController", PopUpRateController},
+        {"ExitController", ExitController},       {"Tutorial", Tutorial},
+        {"loadingForAd", loadingForAd},
+    };
+    for (const auto& [name, wire] : wires)
+        if (!wire) Platform::Log::Error("SceneManager: {} is not set in the scene; its part of the flow is skipped", name);
 }
 
 void SceneManager::Start() {

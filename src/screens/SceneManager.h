@@ -112,6 +112,8 @@ public:
     void AddState(nlohmann::json& state) const;
 
 private:
+    // Logs once, at creation, every reference the scene left unset.
+    void ReportMissingWires() const;
     Platform::GameObject* LoadTemplate(ObjectManager nameObj, TypeInit typeInit, Platform::GameObject*& previous,
                                        Platform::Vec2 size);
 };
