@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,10 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts the program on `script` and kills it after `killAfter`; returns once it is gone.
-void RunAndKill(const fs::path& dir, const fs::path& script, std::chrono::milliseconds killAfter) {
+pid_t Start(const fs::path& dir, const fs::path& script) {
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
         const std::string data = dir.string(), file = script.string();
         freopen("/dev/null", "w", stdout);
@@ -32,10 +31,21 @@ void RunAndKill(const fs::path& dir, const fs::path& script, std::chrono::millis
               data.c_str(), "--script", file.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    std::this_thread::sleep_for(killAfter);
+    return child;
+}
+
+void Kill(pid_t child) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+}
+
+// Starts the program on `script` and kills it after `killAfter`; returns once it is gone.
+void RunAndKill(const fs::path& dir, const fs::path& script, std::chrono::milliseconds killAfter) {
+    const pid_t child = Start(dir, script);
+    ASSERT_GT(child, 0);
+    std::this_thread::sleep_for(killAfter);
+    Kill(child);
 }
 
 nlohmann::json ReadStore(const fs::path& file) {
@@ -67,16 +77,30 @@ TEST(KillTest, TheStoreAlwaysReadsBackWholeWithTheOldOrTheNewValue) {
     // A returning player, so that no first-run tutorial covers the buttons; this key must never be lost.
     std::ofstream(store) << R"({"IS_SHOW_TUTORIAL": "true"})";
 
+    // How long this build takes to its first save of the settings (a sanitizer build is much slower):
+    // the kills fall from half that time to well past it.
+    using Ms = std::chrono::milliseconds;
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t first = Start(dir, script);
+    ASSERT_GT(first, 0);
+    while (ReadStore(store).value("GAME_MODE", 0) == 0 && std::chrono::steady_clock::now() - begin < std::chrono::seconds(60))
+        std::this_thread::sleep_for(Ms(2));
+    const auto firstSave = std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - begin);
+    Kill(first);
+    const Ms from = firstSave / 2, span = std::max(Ms(300), firstSave * 2);
+
     std::mt19937 rng(7);
-    int killedWithSettings = 0;
+    int changed = 0;  // runs killed after they had stored something new
+    nlohmann::json before = ReadStore(store);
     for (int run = 0; run < 200; ++run) {
-        RunAndKill(dir, script, std::chrono::milliseconds(20 + rng() % 300));
+        RunAndKill(dir, script, from + Ms(rng() % span.count()));
         const auto doc = ReadStore(store);
+        if (doc != before) ++changed;
+        before = doc;
         ASSERT_FALSE(doc.is_discarded()) << "run " << run << ": the store is torn";
         ASSERT_TRUE(doc.is_object()) << "run " << run;
         ASSERT_EQ(doc.value("IS_SHOW_TUTORIAL", ""), "true") << "run " << run << ": " << doc.dump();
         if (!doc.contains("GAME_MODE")) continue;  // killed before the main scene wrote anything
-        ++killedWithSettings;
         ASSERT_TRUE(doc["GAME_MODE"] == 1 || doc["GAME_MODE"] == 3) << doc.dump();
         ASSERT_TRUE(doc["IS_OFF_MUSIC"] == "TRUE" || doc["IS_OFF_MUSIC"] == "FALSE") << doc.dump();
         ASSERT_TRUE(doc["USER_DATA"].is_string()) << doc.dump();
@@ -85,7 +109,7 @@ TEST(KillTest, TheStoreAlwaysReadsBackWholeWithTheOldOrTheNewValue) {
         ASSERT_LE(doc["TOP_SCORE1"].get<int>(), doc["TOP_SCORE2"].get<int>()) << doc.dump();
         ASSERT_LE(doc["TOP_SCORE2"].get<int>(), doc["TOP_SCORE3"].get<int>()) << doc.dump();
     }
-    EXPECT_GT(killedWithSettings, 100);  // most kills came after the first save, so the store was tested
+    EXPECT_GT(changed, 50);  // the kills fell while the store was being written, so it was tested
 
     // Nothing was ever set aside as damaged, and a last start cleans up what the kills left.
     for (const auto& entry : fs::directory_iterator(dir))
