@@ -1,8 +1,15 @@
-// The game's busiest frames on a 1080 x 1920 phone screen: the win celebration and the automatic
-// finish, in update alone and in software drawing.
+// The game's busiest frames on a 1080 x 1920 phone screen: the win celebration, and the automatic
+// finish under the result popup, in update alone and in software drawing.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "app/GameApp.h"
+#include "screens/PanelView.h"
+#include "screens/PlayGameController.h"
+#include "screens/PopupController.h"
 #include "table/Table.h"
 
 namespace {
@@ -19,19 +26,42 @@ App::Options PhoneOptions() {
     return o;
 }
 
-// A dealt game, ready to be won.
+// A dealt classic game, ready to be won, reached as a returning player reaches it: through both
+// start-up bars, then Classic on the home screen.
 struct Session {
-    App::GameApp app{PhoneOptions()};
+    App::GameApp app{Returning(PhoneOptions())};
     Session() {
+        for (int i = 0; i < 3000 && !app.ControlCentre("home.classic"); ++i) app.StepFrame();
+        Tap("home.classic");
         for (int i = 0; i < 200; ++i) app.StepFrame();
     }
+    static App::Options Returning(App::Options o) {
+        std::filesystem::remove_all(o.dataDir);
+        std::filesystem::create_directories(o.dataDir);
+        std::ofstream(o.dataDir / "prefs.json") << R"({"IS_SHOW_TUTORIAL": "true", "GAME_MODE": 3})";
+        return o;
+    }
+    void Tap(const std::string& control) {
+        const auto at = app.ControlCentre(control);
+        if (!at) return;
+        app.TouchDown(*at);
+        app.StepFrame();
+        app.TouchUp();
+        app.StepFrame();
+    }
     bool Celebrating() const { return Table::GetInstance()->isShowAnimation; }
-    // Space wins the game at once (a developer key): the cards start to gather.
+    bool PopupShown() const { return Screens::IsShown(PlayGameController::instance->PopupController->Alpha); }
+    // Space wins the game at once (a developer key): the result popup opens.
     void Win() {
         app.KeyDown("space");
         app.StepFrame();
     }
-    // Every card flies to its foundation while the celebration starts.
+    // The popup's Next: the cards start to gather.
+    void Celebrate() {
+        Win();
+        Tap("result.next");
+    }
+    // Every card flies to its foundation under the result popup.
     void AutoFinish() {
         Table::GetInstance()->RunAutoWin();
         Win();
@@ -42,10 +72,10 @@ template <bool DRAW, bool AUTO>
 void BusyFrames(benchmark::State& state) {
     Session s;
     auto start = [&] {
+        if (s.PopupShown()) PlayGameController::instance->ContinueNewGame();
         for (int i = 0; i < 200; ++i) s.app.StepFrame();  // let a new deal settle
-        AUTO ? s.AutoFinish() : s.Win();
-        // Into the thick of it: the flights of the finish, or the celebration after the pause that
-        // follows a win.
+        AUTO ? s.AutoFinish() : s.Celebrate();
+        // Into the thick of it: the flights of the finish under the popup, or the celebration.
         for (int i = 0; i < (AUTO ? 10 : 100); ++i) s.app.StepFrame();
     };
     start();

@@ -11,12 +11,15 @@
 #include "platform/Canvas.h"
 #include "platform/Runtime.h"
 #include "screens/LoadingScene.h"
+#include "ui/DeferredPicture.h"
 #include "ui/ProgressBar.h"
 #include "ui/TitleBackdrop.h"
 
 namespace Screens {
 
 namespace {
+
+constexpr float FELT_REDUCTION = 4;
 
 int Pixels(float px) { return std::max(1, static_cast<int>(std::lround(px))); }
 
@@ -25,16 +28,23 @@ int Pixels(float px) { return std::max(1, static_cast<int>(std::lround(px))); }
 LoadingScene& BuildLoadingScene(Platform::World& world) {
     auto& rt = Platform::Runtime::Get();
     const Ui::Layout l(rt.app.ScreenSize());
-    // Only the few pictures this scene shows are made here; the main scene makes the rest.
+    // Only what this scene shows is made here, and as little of it as can be before the first frame:
+    // the felt is smooth enough to be painted small and stretched, and the title comes a frame later.
     const Art::ArtSizes sizes = Art::ArtSizes::ForScreen(static_cast<int>(l.screen.x));
-    Platform::ImagePtr title;
-    if (rt.Text()) title = Art::GameTitle(Art::TitleWord(*rt.Text(), sizes.titleWidth), sizes.titleWidth);
-
     world.Create("AdsGameManager").AddComponent<BaseKestrel::AdsGameManager>();
     auto& canvas = world.Create("Canvas");
     canvas.AddComponent<Platform::Canvas>();
     auto& root = Ui::Group(canvas, "loadingScene").gameObject();
-    const float titleBottom = Ui::TitleBackdrop(root, l, Art::Felt(Pixels(l.screen.x), Pixels(l.screen.y)), title);
+    const float titleBottom = Ui::TitleBackdrop(
+        root, l, Art::Felt(Pixels(l.screen.x / FELT_REDUCTION), Pixels(l.screen.y / FELT_REDUCTION)), nullptr);
+    const Platform::Vec2 titleSize = l.Px(Ui::TITLE_WIDTH, Ui::TITLE_WIDTH / 2);
+    auto& title = Ui::Picture(root, "title", {0, titleBottom + titleSize.y / 2}, titleSize, nullptr, {1, 1, 1, 0});
+    title.raycastTarget = false;
+    if (auto* text = rt.Text()) {
+        title.gameObject().AddComponent<Ui::DeferredPicture>().make = [text, width = sizes.titleWidth] {
+            return Art::GameTitle(Art::TitleWord(*text, width), width);
+        };
+    }
     const float y = (titleBottom + l.Bottom()) / 2;
     auto bar = Ui::ProgressBar(root, "bar", {0, y}, {static_cast<float>(sizes.splashBarWidth),
                                                      static_cast<float>(sizes.splashBarHeight)},

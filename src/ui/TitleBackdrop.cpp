@@ -14,7 +14,8 @@ constexpr float TITLE_MARGIN = 50;  // design pixels above the title
 
 float TitleBackdrop(Platform::GameObject& parent, const Layout& l, Platform::ImagePtr felt,
                     Platform::ImagePtr title) {
-    // The felt is drawn at its own size (it may overhang the screen), so that it is never resampled.
+    // A felt at least as large as the screen is drawn at its own size (it may overhang), so that it is
+    // never resampled; a smaller one is stretched over the screen.
     const Platform::Vec2 feltSize =
         felt ? Platform::Vec2{static_cast<float>(felt->Width()), static_cast<float>(felt->Height())} : l.screen;
     const Platform::Color tint = felt ? Platform::Color{} : FELT_GREEN;
