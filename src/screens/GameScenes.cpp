@@ -207,44 +207,12 @@ nlohmann::json PanelsState() {
     return panels;
 }
 
-void AddPlayState(nlohmann::json& state) {
-    auto* play = PlayGameController::instance;
-    auto* table = Table::GetInstance();
-    if (!play || !table) return;
-    state["game"] = {{"moves", play->MoveCount()},
-                     {"clock", play->Time()},
-                     {"gate", Config::IsClickCard},
-                     {"drawMode", GameData::MODEDRAW == GameData::eModeDraw::OneCard ? "one" : "three"},
-                     {"dealing", table->ChiaBai},
-                     {"celebrating", table->isShowAnimation},
-                     {"auto", play->isAuto},
-                     {"tweens", Tweening::Tweener::Count()}};
-    auto& texts = state["texts"];
-    if (play->MoveText) texts["move"] = play->MoveText->text;
-    if (play->TimeText) texts["time"] = play->TimeText->text;
-    if (play->UndoText) texts["undo"] = play->UndoText->text;
-}
-
-void AddRootState(nlohmann::json& state) {
-    const SceneManager* root = SceneManager::instance;
+// The bars' fill amounts: the first scene's while it runs, the main scene's once it is built.
+nlohmann::json BarsFill() {
     const LoadingScene* first = LoadingScene::instance;
-    nlohmann::json fill = {first ? nlohmann::json(first->Fill()) : nlohmann::json(),
-                           root && root->LoadingController ? nlohmann::json(root->LoadingController->Fill())
-                                                           : nlohmann::json()};
-    if (first && first->txt_loading) state["texts"]["loading"] = first->txt_loading->text;
-    if (!root) {
-        state["root"] = {{"fill", fill}};
-        return;
-    }
-    root->AddState(state);
-    auto& r = state["root"];
-    r["fill"] = fill;
-    r["homeIsPlayGame"] = root->HomeController && root->HomeController->isPlayGame;
-    r["settingsIsPlayGame"] = root->SettingController && root->SettingController->IsPlayGame;
-    r["countHint"] = root->PlayGameController ? root->PlayGameController->countHint : 0;
-    r["cardBackIndex"] = Table::GetInstance() ? Table::GetInstance()->cardBackIndex : 0;
-    if (root->MapController) root->MapController->AddState(state);
-    if (root->PopupController) root->PopupController->AddState(state);
+    const SceneManager* root = SceneManager::instance;
+    return {first ? nlohmann::json(first->Fill()) : nlohmann::json(),
+            root && root->LoadingController ? nlohmann::json(root->LoadingController->Fill()) : nlohmann::json()};
 }
 
 void AddAudioState(nlohmann::json& state) {
@@ -260,8 +228,14 @@ void AddState(nlohmann::json& state) {
     state["scene"] = world.CurrentScene() == MAIN_SCENE ? 1 : 0;
     state["texts"] = nlohmann::json::object();
     AddTableState(state);
-    AddPlayState(state);
-    AddRootState(state);
+    if (const LoadingScene* first = LoadingScene::instance) first->AddState(state);
+    if (const SceneManager* root = SceneManager::instance) {
+        root->AddState(state);
+        if (root->PlayGameController) root->PlayGameController->AddState(state);
+        if (root->MapController) root->MapController->AddState(state);
+        if (root->PopupController) root->PopupController->AddState(state);
+    }
+    state["root"]["fill"] = BarsFill();
     AddAudioState(state);
     state["panels"] = PanelsState();
 }

@@ -2,6 +2,8 @@
 // advertisement may be shown once, the first time the bar passes 65 %.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <string>
 
@@ -33,6 +35,10 @@ public:
     float Fill() const { return fill ? fill->fillAmount : 0; }
     // "Loading..." with the whole percentage of `progress`, cut towards zero and at most 100.
     static std::string LoadingText(float progress);
+    // The bar's label as the script driver's text "loading".
+    void AddState(nlohmann::json& state) const {
+        if (txt_loading) state["texts"]["loading"] = txt_loading->text;
+    }
 
 private:
     void ShowProgress();

@@ -331,3 +331,22 @@ void PlayGameController::RunLose() {
 void PlayGameController::HideLosePopUp() {
     if (LosePopUp) LosePopUp->SetActive(false);
 }
+
+// ---------------------------------------------------------------- state
+
+void PlayGameController::AddState(nlohmann::json& state) const {
+    const Table* table = Table::GetInstance();
+    if (!table) return;
+    state["game"] = {{"moves", m_MoveCount},
+                     {"clock", m_Time},
+                     {"gate", Config::IsClickCard},
+                     {"drawMode", GameData::MODEDRAW == GameData::eModeDraw::OneCard ? "one" : "three"},
+                     {"dealing", table->ChiaBai},
+                     {"celebrating", table->isShowAnimation},
+                     {"auto", isAuto},
+                     {"tweens", Tweening::Tweener::Count()}};
+    auto& texts = state["texts"];
+    if (MoveText) texts["move"] = MoveText->text;
+    if (TimeText) texts["time"] = TimeText->text;
+    if (UndoText) texts["undo"] = UndoText->text;
+}

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/PlayLink.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -82,6 +84,9 @@ public:
     void ShowLose() override;
     void RunLose();
     void HideLosePopUp();
+
+    // "game" and the play screen's texts in the script driver's state line.
+    void AddState(nlohmann::json& state) const;
 
     // The label texts, for tests and the state line.
     static std::string MoveLabel(int move);

@@ -17,6 +17,7 @@
 #include "screens/SettingController.h"
 #include "screens/Tutorial.h"
 #include "screens/UserProgress.h"
+#include "table/Table.h"
 
 namespace {
 
@@ -276,5 +277,9 @@ void SceneManager::AddState(nlohmann::json& state) const {
                      {"currentMap", CurrentMap},
                      {"isPlayGame", isPlayGame},
                      {"mapNumber", MapNumber},
-                     {"levelPerMap", LevelPerMap}};
+                     {"levelPerMap", LevelPerMap},
+                     {"homeIsPlayGame", HomeController && HomeController->isPlayGame},
+                     {"settingsIsPlayGame", SettingController && SettingController->IsPlayGame},
+                     {"countHint", PlayGameController ? PlayGameController->countHint : 0},
+                     {"cardBackIndex", Table::GetInstance() ? Table::GetInstance()->cardBackIndex : 0}};
 }
