@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Clock, ResultTexts,
                                            ClockCase{65, "TOP 1   1:05s", "Your Time : 1:05s"},
                                            ClockCase{127, "TOP 1   2:07s", "Your Time : 2:07s"},
                                            ClockCase{600, "TOP 1   10:00s", "Your Time : 10:00s"}),
-                         [](const auto& info) { return "s" + std::to_string(info.param.time); });
+                         [](const auto& info) { return std::to_string(info.param.time) + "s"; });
 
 class PopupControllerTest : public SettingsFixture {
 protected:
