@@ -28,7 +28,9 @@ protected:
 
     SettingsFixture() {
         rt.SetText(std::make_unique<Platform::Sdl::SdlText>());
-        rt.SetAudio(std::make_unique<Platform::NullAudioDevice>());
+        auto audio = std::make_unique<Platform::NullAudioDevice>();
+        sound = audio.get();
+        rt.SetAudio(std::move(audio));
         rt.app.SetScreenSize({600, 960});
         rt.prefs.SetString("IS_SHOW_TUTORIAL", "true");  // no tutorial over the first game
     }
@@ -96,6 +98,7 @@ protected:
     bool PopupShown() const { return Screens::IsShown(popup->Alpha); }
 
     Platform::Runtime rt{Platform::RuntimeOptions{{}, 11}};
+    Platform::NullAudioDevice* sound = nullptr;  // what was played; muted sounds in brackets
     SceneManager* root = nullptr;
     PlayGameController* play = nullptr;
     PopupController* popup = nullptr;
