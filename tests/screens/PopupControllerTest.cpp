@@ -36,6 +36,13 @@ INSTANTIATE_TEST_SUITE_P(Clock, ResultTexts,
 class PopupControllerTest : public SettingsFixture {
 protected:
     bool RateShown() const { return Screens::IsShown(root->PopUpRateController->Alpha); }
+    // The celebration runs out into a fresh deal.
+    void FinishCelebration() {
+        Run(10);
+        ASSERT_FALSE(table->isShowAnimation);
+        EXPECT_EQ(play->MoveCount(), 0);
+        EXPECT_EQ(table->GetCardDraw()->GetListCardResult().size(), 24u);
+    }
     int StarsShown() const {
         int n = 0;
         for (auto* star : popup->Star) n += star->ActiveSelf() ? 1 : 0;
@@ -132,7 +139,7 @@ TEST_F(PopupControllerTest, ClassicShowsTheBestTimesFromBeforeThisWin) {
     ASSERT_TRUE(Tap("result.next"));
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(root->GetTopScore(), (std::vector<int>{75, 10000, 10000})) << "Next stores nothing more";
-    Run(8);  // the celebration, then a new game
+    FinishCelebration();
 
     Win(200);
     EXPECT_EQ(popup->Top[0]->text, "TOP 1   1:15s");
@@ -165,7 +172,7 @@ TEST_F(PopupControllerTest, ArcadeRetryKeepsTheLevelAndStoresNothing) {
     EXPECT_FALSE(rt.prefs.HasKey(SceneManager::LEVEL_MAX));
     EXPECT_EQ(root->CurrentMapData->Star, 0);
 
-    Run(8);  // the celebration deals the same level again
+    FinishCelebration();  // the same level is dealt again
     Win(100);
     EXPECT_EQ(popup->Level->text, "Level 7");
 }
