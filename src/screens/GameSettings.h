@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ads/AdSettings.h"
+
 namespace Screens {
 
 struct GameSettings {
@@ -11,6 +13,8 @@ struct GameSettings {
     int NumberLevelShowPopUp = 20;   // the rate popup follows wins of levels that are multiples of this
     std::string storeUrl = "https://play.google.com/store/apps/details?id=";  // completed with the identifier
     std::string appIdentifier = APP_IDENTIFIER;
+    Ads::AdSettings ads;
+    Ads::SimSettings sim;
 };
 
 }  // namespace Screens
