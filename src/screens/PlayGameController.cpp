@@ -35,16 +35,16 @@ void Sound(void (AudioController::*play)(bool), bool on = true) {
     if (AudioController::instance) (AudioController::instance->*play)(on);
 }
 
-BaseKestrel::AdsGameManager* Ads() { return Singleton<BaseKestrel::AdsGameManager>::Instance; }
+BaseKestrel::AdsGameManager* AdsFacade() { return Singleton<BaseKestrel::AdsGameManager>::Instance; }
 
 void RequestInterstitial(const BaseKestrel::CallBack& done = {}) {
-    if (auto* ads = Ads())
+    if (auto* ads = AdsFacade())
         ads->ShowInterstitial(done);
     else if (!done.Empty())
         done();
 }
 
-bool InterstitialReady() { return Ads() && Ads()->IsInterstitialReady(); }
+bool InterstitialReady() { return AdsFacade() && AdsFacade()->IsInterstitialReady(); }
 
 SceneManager* Root() { return SceneManager::instance; }
 

@@ -27,7 +27,7 @@ Platform::Prefs& Store() { return Platform::Runtime::Get().prefs; }
 
 std::string TopScoreKey(int i) { return SceneManager::TOP_SCORE + std::to_string(i + 1); }
 
-BaseKestrel::AdsGameManager* Ads() { return Singleton<BaseKestrel::AdsGameManager>::Instance; }
+BaseKestrel::AdsGameManager* AdsFacade() { return Singleton<BaseKestrel::AdsGameManager>::Instance; }
 
 }  // namespace
 
@@ -110,8 +110,8 @@ void SceneManager::OnButtonBackNativeClick() {
         auto showExit = [exit] {
             if (exit) exit->ShowExit();
         };
-        if (Ads())
-            Ads()->ShowInterstitial(showExit);
+        if (AdsFacade())
+            AdsFacade()->ShowInterstitial(showExit);
         else
             showExit();
         BaseKestrel::DEBUG::Log(gameObject().Name() + " AdsGameManager : OnButtonBackNativeClick");
@@ -142,7 +142,7 @@ void SceneManager::OnButtonBackNativeClick() {
 }
 
 void SceneManager::ShowBanner() {
-    if (Ads()) Ads()->ShowBanner();
+    if (AdsFacade()) AdsFacade()->ShowBanner();
 }
 
 // ---------------------------------------------------------------- saved progress
