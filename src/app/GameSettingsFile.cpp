@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -57,6 +58,97 @@ std::string CheckIdentifier(const Json& v, Screens::GameSettings& s) {
     return {};
 }
 
+// A whole number of at least `least` into an int member of the ad settings.
+template <class T>
+Setter AdInt(int least, T Ads::AdSettings::*field) {
+    return [least, field](const Json& v, Screens::GameSettings& s) -> std::string {
+        const std::string allowed = fmt::format("a whole number from {} to 100000", least);
+        if (!v.is_number_integer()) return allowed;
+        const auto n = v.get<long long>();
+        if (n < least || n > 100000) return allowed;
+        s.ads.*field = static_cast<T>(n);
+        return {};
+    };
+}
+
+// A string of letters, digits, '-', '_' and '.', at most 200 long (an app key or an ad unit).
+Setter Key(std::string Ads::AdSettings::*field) {
+    return [field](const Json& v, Screens::GameSettings& s) -> std::string {
+        const std::string allowed = "a string of letters, digits, '-', '_', '/', ':' and '.' (at most 200)";
+        if (!v.is_string()) return allowed;
+        const auto text = v.get<std::string>();
+        if (text.size() > 200) return allowed;
+        for (char c : text)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && std::string_view("-_./:").find(c) == std::string_view::npos)
+                return allowed;
+        s.ads.*field = text;
+        return {};
+    };
+}
+
+std::string CheckAppToken(const Json& v, Screens::GameSettings& s) {
+    const std::string allowed = "12 lower-case letters and digits";
+    if (!v.is_string()) return allowed;
+    const auto token = v.get<std::string>();
+    if (token.size() != 12) return allowed;
+    for (char c : token)
+        if (!std::islower(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c))) return allowed;
+    s.ads.appToken = token;
+    return {};
+}
+
+std::string CheckEnableLog(const Json& v, Screens::GameSettings& s) {
+    if (!v.is_boolean()) return "true or false";
+    s.ads.EnableLog = v.get<bool>();
+    return {};
+}
+
+// A number within [least, most] into a simulator setting.
+Setter SimNumber(double least, double most, double Ads::SimSettings::*field) {
+    return [least, most, field](const Json& v, Screens::GameSettings& s) -> std::string {
+        const std::string allowed = fmt::format("a number from {} to {}", least, most);
+        if (!v.is_number()) return allowed;
+        const double x = v.get<double>();
+        if (!(x >= least && x <= most)) return allowed;
+        s.sim.*field = x;
+        return {};
+    };
+}
+
+std::string CheckLoadDelay(const Json& v, Screens::GameSettings& s) {
+    if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 60)) return "a number of seconds from 0 to 60";
+    s.sim.loadDelay = v.get<float>();
+    return {};
+}
+
+std::string CheckRevenue(const Json& v, Screens::GameSettings& s) {
+    if (v.is_null()) {
+        s.sim.revenue.reset();
+        return {};
+    }
+    if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 1000)) return "null or a number from 0 to 1000";
+    s.sim.revenue = v.get<double>();
+    return {};
+}
+
+std::string CheckPaidMicros(const Json& v, Screens::GameSettings& s) {
+    if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 1'000'000'000)
+        return "a whole number of micro-units from 0 to 1000000000";
+    s.sim.paidMicros = v.get<long long>();
+    return {};
+}
+
+std::string CheckCurrency(const Json& v, Screens::GameSettings& s) {
+    const std::string allowed = "a currency code of three capital letters";
+    if (!v.is_string()) return allowed;
+    const auto code = v.get<std::string>();
+    if (code.size() != 3) return allowed;
+    for (char c : code)
+        if (c < 'A' || c > 'Z') return allowed;
+    s.sim.paidCurrency = code;
+    return {};
+}
+
 const std::map<std::string, Setter>& Setters() {
     static const std::map<std::string, Setter> setters{
         {"applicationId", CheckIdentifier},
@@ -64,6 +156,20 @@ const std::map<std::string, Setter>& Setters() {
         {"MapNumber", IntAtLeast(2, &Screens::GameSettings::MapNumber)},
         {"LevelPerMap", IntAtLeast(1, &Screens::GameSettings::LevelPerMap)},
         {"NumberLevelShowPopUp", IntAtLeast(1, &Screens::GameSettings::NumberLevelShowPopUp)},
+        {"sdkKeyIS", Key(&Ads::AdSettings::sdkKeyIS)},
+        // A pause of 0 or less would close its gate for the rest of the run.
+        {"ADtimeNormal", AdInt(1, &Ads::AdSettings::ADtimeNormal)},
+        {"Timer_Resume", AdInt(1, &Ads::AdSettings::Timer_Resume)},
+        {"AdSetting_Resume", AdInt(0, &Ads::AdSettings::AdSetting_Resume)},
+        {"EnableLog", CheckEnableLog},
+        {"AD_UNIT_ADMOD", Key(&Ads::AdSettings::AD_UNIT_ADMOD)},
+        {"stepTimeShowAds", AdInt(1, &Ads::AdSettings::stepTimeShowAds)},
+        {"appToken", CheckAppToken},
+        {"simFillRate", SimNumber(0, 1, &Ads::SimSettings::fillRate)},
+        {"simLoadDelay", CheckLoadDelay},
+        {"simRevenue", CheckRevenue},
+        {"simPaidMicros", CheckPaidMicros},
+        {"simPaidCurrency", CheckCurrency},
     };
     return setters;
 }
