@@ -22,6 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A sanitizer build of the program starts many times slower; fewer runs keep the suite's time in
+// bounds there, while the normal build makes the full few hundred.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int RUNS = 60;
+#else
+constexpr int RUNS = 250;
+#endif
+
 pid_t Start(const fs::path& dir, const fs::path& script) {
     const pid_t child = fork();
     if (child == 0) {
@@ -92,7 +100,7 @@ TEST(KillTest, TheStoreAlwaysReadsBackWholeWithTheOldOrTheNewValue) {
     std::mt19937 rng(7);
     int changed = 0;  // runs killed after they had stored something new
     nlohmann::json before = ReadStore(store);
-    for (int run = 0; run < 200; ++run) {
+    for (int run = 0; run < RUNS; ++run) {
         RunAndKill(dir, script, from + Ms(rng() % span.count()));
         const auto doc = ReadStore(store);
         if (doc != before) ++changed;
@@ -109,7 +117,7 @@ TEST(KillTest, TheStoreAlwaysReadsBackWholeWithTheOldOrTheNewValue) {
         ASSERT_LE(doc["TOP_SCORE1"].get<int>(), doc["TOP_SCORE2"].get<int>()) << doc.dump();
         ASSERT_LE(doc["TOP_SCORE2"].get<int>(), doc["TOP_SCORE3"].get<int>()) << doc.dump();
     }
-    EXPECT_GT(changed, 50);  // the kills fell while the store was being written, so it was tested
+    EXPECT_GT(changed, RUNS / 4);  // the kills fell while the store was being written, so it was tested
 
     // Nothing was ever set aside as damaged, and a last start cleans up what the kills left.
     for (const auto& entry : fs::directory_iterator(dir))
