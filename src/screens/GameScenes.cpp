@@ -44,6 +44,8 @@
 #include "screens/SettingController.h"
 #include "screens/SettingsScreenBuilder.h"
 #include "screens/SoundManager.h"
+#include "screens/StatsController.h"
+#include "screens/StatsScreenBuilder.h"
 #include "screens/Tutorial.h"
 #include "screens/TutorialBuilder.h"
 #include "screens/UIManage.h"
@@ -108,6 +110,8 @@ void BuildScreens(Platform::World& world, Platform::GameObject& canvas, const Ar
     root.MainMenuController = &BuildMainMenu(canvas, art);
     root.SettingController = &BuildSettingsScreen(canvas, art);
     root.CardPackController = &BuildCardPackScreen(canvas, art);
+    root.StatsController = &BuildStatsScreen(canvas, art);
+    play.Stats = root.StatsController;
     root.ExitController = &BuildExitDialog(canvas, art);
     root.LoadingController = &BuildLoadingBar(canvas, art);
 
@@ -188,7 +192,7 @@ namespace {
 
 // Screens shown by activating their object rather than by their opacity.
 bool ShownByActivation(const std::string& name) {
-    static const char* const NAMES[] = {"exit", "tutorial", "autowin", "lose", "waiting", "rootWaiting"};
+    static const char* const NAMES[] = {"exit", "tutorial", "autowin", "lose", "waiting", "rootWaiting", "statsConfirm"};
     for (const char* n : NAMES)
         if (name == n) return true;
     return false;
@@ -234,6 +238,7 @@ void AddState(nlohmann::json& state) {
         if (root->PlayGameController) root->PlayGameController->AddState(state);
         if (root->MapController) root->MapController->AddState(state);
         if (root->PopupController) root->PopupController->AddState(state);
+        if (root->StatsController) root->StatsController->AddState(state);
     }
     state["root"]["fill"] = BarsFill();
     AddAudioState(state);

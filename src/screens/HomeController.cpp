@@ -8,6 +8,7 @@
 #include "screens/PlayGameController.h"
 #include "screens/SceneManager.h"
 #include "screens/SettingController.h"
+#include "screens/StatsController.h"
 
 namespace {
 
@@ -68,6 +69,13 @@ void HomeController::ButtonSettingClick() {
     HideHome();
     auto* root = SceneManager::instance;
     if (root && root->SettingController) root->SettingController->ShowSetting(false);
+}
+
+void HomeController::OnButtonStatsClick() {
+    ButtonSound();
+    HideHome();
+    auto* root = SceneManager::instance;
+    if (root && root->StatsController) root->StatsController->ShowStats();
 }
 
 void HomeController::OnButtonRateUSClick() {

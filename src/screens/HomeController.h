@@ -25,6 +25,7 @@ public:
     void OnButtonClassisClick();
     void ButtonSettingClick();
     void OnButtonRateUSClick();
+    void OnButtonStatsClick();
     // Whether another app is installed; a desktop has no package manager to ask.
     bool CheckAppInstallation(const std::string& bundleId) const;
     Platform::Routine WaitNewGame();

@@ -41,6 +41,7 @@ HomeController& BuildHomeScreen(Platform::GameObject& canvas, const Art::ArtSet&
         {"home.arcade", Art::ButtonStyle::Orange, Art::Icon::Arcade, "Arcade", &HomeController::OnButtonArcadeClick},
         {"home.classic", Art::ButtonStyle::Green, Art::Icon::Classic, "Classic", &HomeController::OnButtonClassisClick},
         {"home.settings", Art::ButtonStyle::Blue, Art::Icon::Settings, "Settings", &HomeController::ButtonSettingClick},
+        {"home.stats", Art::ButtonStyle::Blue, Art::Icon::StarFilled, "Statistics", &HomeController::OnButtonStatsClick},
         {"home.rate", Art::ButtonStyle::Red, Art::Icon::Rate, "Rate us", &HomeController::OnButtonRateUSClick},
     };
     const int count = static_cast<int>(std::size(entries));

@@ -18,6 +18,7 @@
 #include "screens/PopupController.h"
 #include "screens/SceneManager.h"
 #include "screens/SettingController.h"
+#include "screens/StatsController.h"
 #include "screens/Tutorial.h"
 #include "table/Table.h"
 #include "tween/Tweener.h"
@@ -119,6 +120,7 @@ void PlayGameController::NewGame() {
 }
 
 void PlayGameController::ContinueNewGame() {
+    if (Stats) Stats->OnGameEnded();
     if (PopupController)
         PopupController->HidePopup();
     else
@@ -141,7 +143,10 @@ void PlayGameController::ShowPlayGame() {
     if (PopupController) PopupController->HidePopup();
 }
 
-void PlayGameController::HidePlayGame() { Screens::HidePanel(PlayGame); }
+void PlayGameController::HidePlayGame() {
+    Screens::HidePanel(PlayGame);
+    if (Stats) Stats->OnGameLeft();
+}
 
 // ---------------------------------------------------------------- clock and counter
 
@@ -159,6 +164,12 @@ void PlayGameController::StopTimeCount() {
 void PlayGameController::AddTime() { SetTime(m_Time + 1); }
 
 void PlayGameController::SetMoveCount(int count) {
+    // A game counts as played from its first move.
+    if (Stats && m_MoveCount == 0 && count == 1 && Root()) {
+        const auto mode = Root()->m_GameMode == SceneManager::GameMode::Classis ? GameStatistics::Classic
+                                                                                 : GameStatistics::Arcade;
+        Stats->OnFirstMove(mode, GameData::MODEDRAW == GameData::eModeDraw::OneCard);
+    }
     m_MoveCount = count;
     ShowMove(count);
 }
@@ -274,6 +285,7 @@ void PlayGameController::ShowAutoWinButton(bool isShow) {
 void PlayGameController::ShowWin() {
     StopTimeCount();
     Sound(&AudioController::PlayWinGame);
+    if (Stats) Stats->OnWin(m_Time);
     if (PopupController) PopupController->ShowPopup(m_Time);
     ActiveUI(false);
 }

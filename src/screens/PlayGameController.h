@@ -16,6 +16,7 @@
 #include "table/TableScreenLink.h"
 
 class PopupController;
+class StatsController;
 
 class PlayGameController : public Platform::Component, public PlayLink, public TableScreenLink {
 public:
@@ -24,6 +25,7 @@ public:
     // --- set by the scene ---
     Platform::GameObject* loadingForAd = nullptr;
     ::PopupController* PopupController = nullptr;
+    StatsController* Stats = nullptr;  // hears of first moves, wins and ends of games
     Platform::Panel* PlayGame = nullptr;
     Platform::UiButton* m_NewGame = nullptr;
     Platform::UiButton* m_Hint = nullptr;

@@ -15,6 +15,7 @@
 #include "screens/PlayGameController.h"
 #include "screens/PopUpRateController.h"
 #include "screens/SettingController.h"
+#include "screens/StatsController.h"
 #include "screens/Tutorial.h"
 #include "screens/UserProgress.h"
 #include "table/Table.h"
@@ -86,6 +87,7 @@ void SceneManager::Start() {
     if (PlayGameController) PlayGameController->HidePlayGame();
     if (MapController) MapController->HideMap();
     if (PopUpRateController) PopUpRateController->HidePopUpRate();
+    if (StatsController) StatsController->HideStats();
 }
 
 void SceneManager::OnDestroy() {
@@ -125,6 +127,11 @@ void SceneManager::OnButtonBackNativeClick() {
     if (CardPackController && IsShown(CardPackController->CardBackController)) {
         CardPackController->HideCardPack();
         if (SettingController) SettingController->ShowSetting(SettingController->IsPlayGame);
+        return;
+    }
+    if (StatsController && IsShown(StatsController->Stats)) {
+        StatsController->HideStats();
+        if (HomeController) HomeController->ShowHome(HomeController->isPlayGame);
         return;
     }
     if (!SettingController || !IsShown(SettingController->Setting)) {

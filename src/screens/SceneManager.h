@@ -28,6 +28,7 @@ class PopupController;
 class PopUpRateController;
 class ExitController;
 class Tutorial;
+class StatsController;
 
 class SceneManager : public Platform::Component {
 public:
@@ -62,6 +63,7 @@ public:
     ::PopUpRateController* PopUpRateController = nullptr;
     ::ExitController* ExitController = nullptr;
     ::Tutorial* Tutorial = nullptr;
+    ::StatsController* StatsController = nullptr;  // the statistics screen (not one of the original screens)
     float widthSize = 800;
     // The templates that InitGameScene and InitDialog load by "Prefabs/" + name.
     std::map<std::string, std::function<void(Platform::GameObject&)>> Prefabs;
