@@ -73,6 +73,7 @@ GameApp::GameApp(const Options& options, const Screens::GameSettings& settings) 
     Screens::LaunchOptions lo;
     lo.devKeys = options.devKeys;
     lo.testWin = options.testWin;
+    lo.deal = options.deal;
     lo.settings = settings;
     Screens::RegisterScenes(m_runtime->world, lo);
     m_runtime->world.LoadSceneAsync(Screens::FIRST_SCENE);

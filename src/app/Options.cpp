@@ -46,6 +46,7 @@ std::string HelpText() {
            "  --offline           report no internet connection\n"
            "  --headless          no window, no sound device, virtual clock; needs --script\n"
            "  --script FILE       run the commands in FILE ('-' reads standard input)\n"
+           "  --deal N            the first game deals deal number N (shown on the play screen)\n"
            "  --config FILE       run with the settings in FILE instead of the built-in ones\n"
            "  --dev-keys          developer keys: Space wins the game, C shows the dead-end popup\n"
            "  --test-win          the next move wins the game\n"
@@ -87,6 +88,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return Fail("--data-dir needs a folder");
             o.dataDir = v;
+        } else if (a == "--deal") {
+            uint64_t deal = 0;
+            if (!value(v)) return Fail("--deal needs a deal number");
+            if (!ParseUnsigned(v, deal) || deal < 1 || deal >= 2'000'000'000)
+                return Fail(fmt::format("--deal {}: expected a deal number from 1 to 1999999999", Printable(v)));
+            o.deal = static_cast<uint32_t>(deal);
         } else if (a == "--config") {
             if (!value(v) || v.empty()) return Fail("--config needs a settings file");
             o.config = v;

@@ -15,6 +15,7 @@ struct Options {
     int width = 600;
     int height = 960;
     std::optional<uint64_t> seed;  // none: seeded from the clock
+    uint32_t deal = 0;             // the number of the first deal; 0: a fresh one
     std::filesystem::path dataDir;  // empty: the default data folder
     bool offline = false;
     bool devKeys = false;

@@ -95,6 +95,7 @@ void BuildScreens(Platform::World& world, Platform::GameObject& canvas, const Ar
 
     auto& play = world.Create("PlayGameController").AddComponent<PlayGameController>();
     play.devKeys = options.devKeys;
+    play.firstDeal = options.deal;
     BuildPlayScreen(canvas, art, play);
     table.SetScreenLink(&play);
     root.PlayGameController = &play;

@@ -2,6 +2,7 @@
 // and label is built and wired here; the app only registers the scenes and loads the first.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace Screens {
 struct LaunchOptions {
     bool devKeys = false;  // Space wins the game, C shows the dead-end popup
     bool testWin = false;  // the next move wins
+    uint32_t deal = 0;     // the number of the first deal; 0: a fresh one
     GameSettings settings;
 };
 

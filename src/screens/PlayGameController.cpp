@@ -91,7 +91,9 @@ void PlayGameController::StartGame() {
     RequestInterstitial();
     isPlayGame = true;
     if (Root()) Root()->isPlayGame = true;
+    TheTable().SetNextDeal(firstDeal);
     TheTable().InitTable();
+    ShowDeal();
     DealAfterDelay();
     // As for every later deal: New game, Undo and Hint wait for the end of this one. A new game
     // accepted in the middle of the first deal gathered cards that the deal was still laying out.
@@ -131,6 +133,7 @@ void PlayGameController::ContinueNewGame() {
     if (table.isShowAnimation) table.StopAnimation();
     ShowAutoWinButton(false);
     table.ResetTable();
+    ShowDeal();
     DealAfterDelay();
     ActiveUI(false);
     SetTime(0);
@@ -340,6 +343,26 @@ void PlayGameController::RunLose() {
     NewGame();
 }
 
+void PlayGameController::ReplayDeal() {
+    Table& table = TheTable();
+    table.SetNextDeal(table.DealNumber());
+    ContinueNewGame();
+}
+
+void PlayGameController::RunLoseReplay() {
+    Sound(&AudioController::PlayLoseGame, false);
+    Sound(&AudioController::PlayButton);
+    if (LosePopUp) LosePopUp->SetActive(false);
+    TheTable().EnablekAllCard();
+    ReplayDeal();
+}
+
+std::string PlayGameController::DealLabel(uint32_t number) { return fmt::format("Deal #{}", number); }
+
+void PlayGameController::ShowDeal() {
+    if (DealText) DealText->text = DealLabel(TheTable().DealNumber());
+}
+
 void PlayGameController::HideLosePopUp() {
     if (LosePopUp) LosePopUp->SetActive(false);
 }
@@ -361,4 +384,6 @@ void PlayGameController::AddState(nlohmann::json& state) const {
     if (MoveText) texts["move"] = MoveText->text;
     if (TimeText) texts["time"] = TimeText->text;
     if (UndoText) texts["undo"] = UndoText->text;
+    if (DealText) texts["deal"] = DealText->text;
+    state["game"]["deal"] = table->DealNumber();
 }

@@ -3,6 +3,7 @@
 // counts moves and seconds for the model and the table, and ends a game with a win or a loss.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -33,6 +34,8 @@ public:
     Platform::UiText* MoveText = nullptr;
     Platform::UiText* TimeText = nullptr;
     Platform::UiText* UndoText = nullptr;
+    Platform::UiText* DealText = nullptr;  // the deal's number, small
+    uint32_t firstDeal = 0;                // the number of the run's first deal (0: a fresh one)
     Platform::GameObject* LosePopUp = nullptr;
     Platform::GameObject* AutoWinPopUp = nullptr;
     bool devKeys = false;  // Space wins: only for developers (a stray key would end a real game)
@@ -85,6 +88,10 @@ public:
     void RunWin();
     void ShowLose() override;
     void RunLose();
+    // The deal on the table again from its start: from the result popup or the lose popup.
+    void ReplayDeal();
+    void RunLoseReplay();
+    static std::string DealLabel(uint32_t number);
     void HideLosePopUp();
 
     // "game" and the play screen's texts in the script driver's state line.
@@ -103,6 +110,7 @@ public:
 
 private:
     void ShowLoadingForAd(bool show);
+    void ShowDeal();
     void SetPressable(Platform::UiButton* button, bool pressable);
 
     int m_MoveCount = 0;

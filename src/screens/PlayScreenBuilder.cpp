@@ -43,6 +43,9 @@ void BuildPlayScreen(Platform::GameObject& canvas, const Art::ArtSet& art, PlayG
     // Bottom bar: Settings, New game, Hint, Undo/Auto.
     const float barY = bottom + l.Px(BOTTOM_BAR) / 2;
     Ui::Picture(root, "bottomBar", {0, barY}, {screen.x, l.Px(BOTTOM_BAR)}, nullptr, BAR_COLOUR);
+    // The deal's number, small, just above the bar: a player can write it down and replay the deal.
+    play.DealText = &Ui::Label(root, "deal", {left + l.Px(120), barY + l.Px(BOTTOM_BAR / 2 + 16)}, l.Px(220, 28), "",
+                               l.Font(20), Platform::Color{1, 1, 1, 0.65f}, false, Platform::TextAlign::Left);
     struct BarButton {
         const char* name;
         Art::Icon icon;
@@ -84,6 +87,9 @@ void BuildPlayScreen(Platform::GameObject& canvas, const Art::ArtSet& art, PlayG
     auto again = Ui::Button(lose, "lose.newgame", {0, -l.Px(140)}, wide, ButtonOf(art, Art::ButtonStyle::Orange),
                             nullptr, "New game", l.Font(34));
     again.button->AddListener([&play] { play.RunLose(); });
+    auto replay = Ui::Button(lose, "lose.replay", {0, -l.Px(40)}, l.Px(300, 80), ButtonOf(art, Art::ButtonStyle::Blue),
+                             nullptr, "Replay this deal", l.Font(28));
+    replay.button->AddListener([&play] { play.RunLoseReplay(); });
     play.LosePopUp = lose.Parent();
 
     // Waiting for an advertisement.

@@ -107,6 +107,12 @@ void PopupController::OnButtonNextClick() {
     }
 }
 
+void PopupController::OnButtonReplayClick() {
+    StopWinSoundAndClick();
+    HidePopup();
+    if (Root() && Root()->PlayGameController) Root()->PlayGameController->ReplayDeal();
+}
+
 void PopupController::AddState(nlohmann::json& state) const {
     auto active = [](const Platform::GameObject* o) { return o && o->ActiveSelf(); };
     state["result"] = {{"stars", {active(Star[0]), active(Star[1]), active(Star[2])}},

@@ -38,6 +38,8 @@ public:
     void HidePopup();
     void OnButtonRetryClick();
     void OnButtonNextClick();
+    // The same deal again from its start (the win of an arcade level is not stored, as with Retry).
+    void OnButtonReplayClick();
 
     // The popup's texts.
     static std::string LevelText(int level);

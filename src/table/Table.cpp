@@ -3,12 +3,15 @@
 #include "table/Table.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "engine/CardControl.h"
 #include "engine/Compute.h"
 #include "engine/Deck.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
 #include "tween/Tweener.h"
 
@@ -178,9 +181,21 @@ void Table::CloneBG() {
 }
 
 void Table::Restart() {
+    // Every deal has a number: drawn from the game's random service, or the one asked for. The deal is
+    // shuffled from that number alone, so that the number replays it.
+    auto& random = Platform::Runtime::Get().random;
+    m_DealNumber = m_NextDeal ? m_NextDeal : static_cast<uint32_t>(random.Range(1, MAX_DEAL_NUMBER));
+    m_NextDeal = 0;
+    const Platform::Random game = random;
+    random.Seed(m_DealNumber);
+    // From the deck in its fresh order, so that the number alone decides the deal.
+    std::iota(CardValues.begin(), CardValues.end(), 0);
     Deck::Prepare(CardValues);
+    random = game;
     Model()->InitData(CardValues);
 }
+
+void Table::SetNextDeal(uint32_t number) { m_NextDeal = number >= 1 && number < MAX_DEAL_NUMBER ? number : 0; }
 
 void Table::InitCardDraw() {
     PlaceStockCards();

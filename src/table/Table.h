@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -108,6 +109,13 @@ public:
 
     bool GetStateCard(int cardValue) const override;
 
+    // --- deal numbers ---
+    static constexpr uint32_t MAX_DEAL_NUMBER = 2'000'000'000;  // deal numbers are 1 to this, exclusive
+    // The number of the deal on the table (0 before the first).
+    uint32_t DealNumber() const { return m_DealNumber; }
+    // The next deal is number `number` instead of a fresh one (out of range: a fresh one).
+    void SetNextDeal(uint32_t number);
+
     // --- read access for the scene, the script driver and tests ---
     bool IsBuilt() const { return m_Built; }
     ::DrawCard* GetCardDraw() const { return m_CardDraw; }
@@ -172,5 +180,7 @@ private:
     int m_NextSubscription = 0;
     int m_OndoneSubscription = -1;
     bool m_Built = false;
+    uint32_t m_DealNumber = 0;
+    uint32_t m_NextDeal = 0;
     bool m_Gathering = false;
 };

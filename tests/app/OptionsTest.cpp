@@ -18,6 +18,10 @@ TEST(OptionsTest, GoodOptionsAreTaken) {
     EXPECT_EQ(r.options->dataDir, "/tmp/x");
     EXPECT_TRUE(r.options->offline && r.options->devKeys && r.options->testWin);
     EXPECT_FALSE(r.options->headless);
+    const auto deal = ParseOptions({"--deal", "1999999999", "--config", "my.json"});
+    ASSERT_TRUE(deal.options);
+    EXPECT_EQ(deal.options->deal, 1999999999u);
+    EXPECT_EQ(deal.options->config, "my.json");
 }
 
 TEST(OptionsTest, HelpAndVersionStopWithStatusZero) {
@@ -54,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadCase{{"--size", "0x0"}, "--size 0x0"}, BadCase{{"--size", "600"}, "WxH"},
                       BadCase{{"--size", "600x-5"}, "WxH"}, BadCase{{"--size"}, "--size needs"},
                       BadCase{{"--seed", "abc"}, "--seed abc"}, BadCase{{"--seed", "-1"}, "--seed -1"},
+                      BadCase{{"--deal", "0"}, "--deal 0: expected a deal number"},
+                      BadCase{{"--deal", "2000000000"}, "--deal 2000000000"}, BadCase{{"--config"}, "--config needs"},
                       BadCase{{"--frobnicate"}, "unknown option --frobnicate"},
                       BadCase{{"--script", "/no/such/file"}, "cannot open"},
                       BadCase{{"--script", "/no/such/file"}, "No such file or directory"},
