@@ -1,0 +1,154 @@
+#include "ads/sim/AdCreatives.h"
+
+#include <algorithm>
+#include <string>
+
+#include "art/AdArt.h"
+#include "art/UiArt.h"
+#include "ui/Banner.h"
+#include "ui/UiBuilder.h"
+
+namespace AdSim {
+
+namespace {
+
+using Platform::Color;
+using Platform::Vec2;
+
+// The design column of a full-screen ad: 800 x 1280 design pixels, fitted to the screen.
+constexpr float COLUMN_HEIGHT = 1280;
+
+// What distinguishes one full-screen ad from the other.
+struct FullScreenLook {
+    Color backdrop;
+    Art::AdProduct product;
+    const char* title;
+    const char* tagline;
+    const char* rating;
+    const char* action;  // the call to action on the button under the picture
+    Art::ButtonStyle actionStyle;
+    Color ink;
+    Color softInk;
+    const char* clickControl;
+    const char* closeControl;
+    const char* closeCaption;  // empty: a round close button with a cross
+};
+
+// Pixels of the design column: a scale that fits both its width and its height, and heights measured
+// from the column's top turned into offsets from the screen's centre (y up).
+struct Column {
+    float k;
+    explicit Column(const Ui::Layout& l) : k(std::min(l.u, l.screen.y / COLUMN_HEIGHT)) {}
+    float Px(float design) const { return design * k; }
+    Vec2 Px(float w, float h) const { return {w * k, h * k}; }
+    float FromTop(float design) const { return (COLUMN_HEIGHT / 2 - design) * k; }
+    int Font(float design) const { return std::max(8, static_cast<int>(design * k + 0.5f)); }
+};
+
+int Pixels(float v) { return std::max(1, static_cast<int>(v + 0.5f)); }
+
+// The "Advertisement" badge: a yellow pill with dark lettering.
+void Badge(Platform::GameObject& parent, Vec2 at, Vec2 size, const std::string& text, int fontSize) {
+    auto& pill = Ui::Picture(parent, "badge", at, size, Art::AdBadge(Pixels(size.x), Pixels(size.y)));
+    pill.raycastTarget = false;
+    Ui::Label(pill.gameObject(), "badge.text", {}, size, text, fontSize, Color::Hex(0x2B2100), true);
+}
+
+void CloseButton(Platform::GameObject& panel, const Ui::Layout& l, const Column& c, const FullScreenLook& look,
+                 const AdActions& actions) {
+    const float top = l.Top() - c.Px(64);
+    Ui::ButtonParts close;
+    if (*look.closeCaption == '\0') {
+        const float side = c.Px(88);
+        close = Ui::Button(panel, look.closeControl, {l.Right() - c.Px(70), top}, {side, side},
+                           Art::AdCloseDisc(Pixels(side)), nullptr, "", 0);
+    } else {
+        const Vec2 size = c.Px(330, 84);
+        close = Ui::Button(panel, look.closeControl, {l.Right() - size.x / 2 - c.Px(24), top}, size,
+                           Art::ButtonBackground(Pixels(size.x), Pixels(size.y), Art::ButtonStyle::Grey), nullptr,
+                           look.closeCaption, c.Font(30));
+    }
+    close.button->AddListener(actions.close);
+}
+
+// The picture, the product's name and pitch and the call to action: one area that counts as a click.
+void Creative(Platform::GameObject& panel, const Column& c, const FullScreenLook& look, const AdActions& actions) {
+    const float top = 130, bottom = 1200;
+    auto click = Ui::Button(panel, look.clickControl, {0, c.FromTop((top + bottom) / 2)}, c.Px(740, bottom - top),
+                            nullptr, nullptr, "", 0);
+    click.button->AddListener(actions.click);
+    auto& area = click.button->gameObject();
+    const float centre = (top + bottom) / 2;
+    auto at = [&](float fromTop) { return Vec2{0, c.FromTop(fromTop) - c.FromTop(centre)}; };
+    const Vec2 picture = c.Px(720, 700);
+    Ui::Picture(area, "picture", at(top + 10 + 350), picture,
+                Art::AdProductPicture(Pixels(picture.x), Pixels(picture.y), look.product));
+    const Vec2 icon = c.Px(120, 120);
+    Ui::Picture(area, "icon", {-c.Px(260), at(930).y}, icon, Art::AdProductIcon(Pixels(icon.x), look.product));
+    Ui::Label(area, "title", {c.Px(70), at(905).y}, c.Px(520, 80), look.title, c.Font(60), look.ink, true,
+              Platform::TextAlign::Left);
+    Ui::Label(area, "rating", {c.Px(70), at(962).y}, c.Px(520, 44), look.rating, c.Font(30), Ui::GOLD_INK, true,
+              Platform::TextAlign::Left);
+    Ui::Label(area, "tagline", at(1035), c.Px(720, 50), look.tagline, c.Font(34), look.softInk);
+    const Vec2 action = c.Px(480, 110);
+    auto& button = Ui::Picture(area, "action", at(1130), action,
+                               Art::ButtonBackground(Pixels(action.x), Pixels(action.y), look.actionStyle));
+    Ui::Label(button.gameObject(), "action.text", {0, c.Px(4)}, action, look.action, c.Font(40), Ui::TITLE_INK, true);
+}
+
+void BuildFullScreen(Platform::GameObject& panel, const Ui::Layout& l, const FullScreenLook& look,
+                     const AdActions& actions) {
+    const Column c(l);
+    // Opaque and screen-sized: nothing of the game shows through or can be touched behind the ad.
+    Ui::Picture(panel, "backdrop", {}, l.screen, nullptr, look.backdrop);
+    Creative(panel, c, look, actions);
+    const Vec2 badge = c.Px(250, 52);
+    Badge(panel, {l.Left() + badge.x / 2 + c.Px(24), l.Top() - c.Px(64)}, badge, "Advertisement", c.Font(28));
+    CloseButton(panel, l, c, look, actions);
+}
+
+}  // namespace
+
+void BuildInterstitial(Platform::GameObject& panel, const Ui::Layout& l, const AdActions& actions) {
+    BuildFullScreen(panel, l,
+                    {Color::Hex(0x10151F), Art::AdProduct::GemGarden, "Gem Garden", "Match gems. Grow your garden.",
+                     "\u2605\u2605\u2605\u2605\u2605  4.8  \u00B7  Free", "PLAY FREE", Art::ButtonStyle::Green,
+                     Ui::TITLE_INK, Color::Hex(0xC9D3E0), INTERSTITIAL_CLICK, INTERSTITIAL_CLOSE, ""},
+                    actions);
+}
+
+void BuildAppOpen(Platform::GameObject& panel, const Ui::Layout& l, const AdActions& actions) {
+    BuildFullScreen(panel, l,
+                    {Color::Hex(0xF3F5F9), Art::AdProduct::SkyTrip, "SkyTrip", "Plan your next adventure today.",
+                     "\u2605\u2605\u2605\u2605\u2606  4.5  \u00B7  Travel", "GET THE APP", Art::ButtonStyle::Blue,
+                     Ui::INK, Ui::SOFT_INK, APP_OPEN_CLICK, APP_OPEN_CLOSE, "Continue to app \u203A"},
+                    actions);
+}
+
+void BuildBanner(Platform::GameObject& panel, const Ui::Layout& l, const AdActions& actions) {
+    const float h = l.Px(Ui::BANNER_HEIGHT);
+    const Vec2 size{l.screen.x, h};
+    panel.SetLocalPosition({0, l.Bottom() + h / 2, 0});
+    auto strip = Ui::Button(panel, BANNER_CLICK, {}, size, Art::AdBannerStrip(Pixels(size.x), Pixels(size.y)), nullptr,
+                            "", 0);
+    strip.button->AddListener(actions.click);
+    auto& o = strip.button->gameObject();
+    const float icon = h * 0.74f;
+    const float iconX = l.Left() + l.Px(28) + icon / 2;
+    Ui::Picture(o, "icon", {iconX, 0}, {icon, icon}, Art::AdProductIcon(Pixels(icon), Art::AdProduct::GemGarden));
+    const float textLeft = iconX + icon / 2 + l.Px(18);
+    const float textWidth = l.screen.x * 0.5f;
+    const float textX = textLeft + textWidth / 2;
+    Ui::Label(o, "title", {textX, h * 0.17f}, {textWidth, h * 0.4f}, "Gem Garden", l.Font(32), Ui::INK, true,
+              Platform::TextAlign::Left);
+    Ui::Label(o, "tagline", {textX, -h * 0.2f}, {textWidth, h * 0.34f}, "Match gems. Grow your garden.", l.Font(24),
+              Ui::SOFT_INK, false, Platform::TextAlign::Left);
+    const Vec2 action = l.Px(170, 64);
+    auto& button = Ui::Picture(o, "action", {l.Right() - l.Px(24) - action.x / 2, 0}, action,
+                               Art::ButtonBackground(Pixels(action.x), Pixels(action.y), Art::ButtonStyle::Green));
+    Ui::Label(button.gameObject(), "action.text", {0, l.Px(2)}, action, "PLAY", l.Font(28), Ui::TITLE_INK, true);
+    const Vec2 badge = l.Px(48, 28);
+    Badge(o, {l.Left() + badge.x / 2 + l.Px(4), h / 2 - badge.y / 2 - l.Px(4)}, badge, "Ad", l.Font(19));
+}
+
+}  // namespace AdSim
