@@ -75,14 +75,53 @@ GameApp::GameApp(const Options& options, const Screens::GameSettings& settings) 
     lo.testWin = options.testWin;
     lo.deal = options.deal;
     lo.settings = settings;
+    m_ads = std::make_unique<AdSim::SimSdks>(settings.sim, options.dataDir);
+    lo.sdks = m_ads->Sdks();
     Screens::RegisterScenes(m_runtime->world, lo);
     m_runtime->world.LoadSceneAsync(Screens::FIRST_SCENE);
 }
 
 GameApp::~GameApp() {
     if (m_runtime) m_runtime->prefs.Save();
-    m_runtime.reset();  // the world goes before the backend's textures and mixer
+    if (m_ads) m_ads->Shutdown();  // no SDK thread outlives the game
+    m_runtime.reset();  // the world goes before the backend's textures and mixer, and before the SDKs it uses
+    m_ads.reset();
     m_backend.reset();
+}
+
+void GameApp::PumpAds() {
+    // The app's trips to the background and back reach the app-open SDK as its state.
+    if (m_runtime->world.Paused() != m_wasPaused) {
+        m_wasPaused = m_runtime->world.Paused();
+        m_ads->AppOpen().SetAppState(m_wasPaused ? AdSdk::AppState::Background : AdSdk::AppState::Foreground);
+    }
+    m_ads->Pump();
+}
+
+std::string GameApp::AdsCommand(const std::vector<std::string>& w) {
+    auto& ads = *m_ads;
+    const std::string& what = w[0];
+    if (what == "fill") {
+        ads.SetFillRate(std::stod(w[1]));
+    } else if (what == "fail") {
+        const AdSim::SimAdKind kind = w[1] == "banner"    ? AdSim::SimAdKind::Banner
+                                      : w[1] == "appopen" ? AdSim::SimAdKind::AppOpen
+                                                          : AdSim::SimAdKind::Interstitial;
+        ads.FailNextLoads(kind, std::stoi(w[2]));
+    } else if (what == "showfail") {
+        ads.FailNextShows(AdSim::SimAdKind::Interstitial, std::stoi(w[1]));
+        ads.FailNextShows(AdSim::SimAdKind::AppOpen, std::stoi(w[1]));
+    } else if (what == "revenue") {
+        ads.SetRevenue(w[1] == "none" ? std::nullopt : std::optional<double>(std::stod(w[1])));
+    } else if (what == "paid") {
+        ads.SetPaid(std::stoll(w[1]), w[2]);
+    } else if (what == "network") {
+        m_runtime->app.SetReachability(w[1] == "on" ? Platform::Reachability::ViaLocalAreaNetwork
+                                                    : Platform::Reachability::NotReachable);
+    } else {
+        return "unknown ads setting '" + what + "'";
+    }
+    return {};
 }
 
 int GameApp::Run() { return m_options.script.empty() ? RunWindow() : RunScript(); }
@@ -96,6 +135,7 @@ int GameApp::RunWindow() {
     while (!rt.app.QuitRequested()) {
         const auto frameStart = Clock::now();
         m_backend->PumpEvents(rt);
+        PumpAds();
         if (rt.world.Paused()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             last = Clock::now();
@@ -148,6 +188,7 @@ void GameApp::KeyDown(const std::string& name) { m_runtime->input.Key(name); }
 
 void GameApp::StepFrame() {
     if (!m_options.headless) m_backend->PumpEvents(*m_runtime);
+    PumpAds();
     if (!m_runtime->world.Paused()) m_runtime->Frame(SCRIPT_FRAME);
     // Headless, only the first frame is drawn (for the start-up figure); screenshots draw their own.
     if (!m_options.headless || !m_drawnOnce) DrawIfChanged();

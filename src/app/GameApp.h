@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/ScriptHost.h"
 #include "platform/Backend.h"
+#include "ads/sim/SimSdks.h"
 #include "platform/Runtime.h"
 #include "screens/GameSettings.h"
 
@@ -35,6 +36,7 @@ public:
     nlohmann::json State() override;
     std::optional<Platform::Vec2> ControlCentre(const std::string& name) override;
     std::optional<Platform::Vec2> CardPoint(int code) override;
+    std::string AdsCommand(const std::vector<std::string>& words) override;
     bool QuitRequested() const override { return m_runtime->app.QuitRequested(); }
 
 private:
@@ -43,10 +45,15 @@ private:
     // Draws when the picture changed since the last draw (a still table costs nothing); returns
     // whether it drew.
     bool DrawIfChanged();
+    // The simulated ad SDKs hear of the app's state and deliver their events, at the start of a frame.
+    void PumpAds();
 
     Options m_options;
     std::unique_ptr<Platform::Runtime> m_runtime;
     std::unique_ptr<Platform::Backend> m_backend;
+    // The desktop's ad, analytics and attribution SDKs; they outlive the world that uses them.
+    std::unique_ptr<AdSim::SimSdks> m_ads;
+    bool m_wasPaused = false;
     Platform::DrawList m_lastDrawn;
     bool m_drawnOnce = false;
     double m_startupMs = -1;

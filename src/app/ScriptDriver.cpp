@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -114,6 +115,42 @@ int ScriptDriver::RunSource(const std::string& source) {
         return 2;
     }
     return Run(in);
+}
+
+// "ads fill X", "ads fail interstitial|banner|appopen N", "ads showfail N", "ads revenue X|none",
+// "ads paid MICROS CURRENCY", "ads network on|off": checked here, carried out by the host.
+std::string ScriptDriver::AdsCommand(const std::vector<std::string>& w) {
+    static const char* const USAGE =
+        "usage: ads fill X | fail interstitial|banner|appopen N | showfail N | revenue X|none | paid MICROS CURRENCY | "
+        "network on|off";
+    if (w.size() < 3) return USAGE;
+    const std::string& what = w[1];
+    const size_t n = w.size() - 2;
+    double x = 0;
+    long count = 0;
+    if (what == "fill" && n == 1) {
+        if (!ParseNumber(w[2], x) || x < 0 || x > 1) return fmt::format("{} is not a share from 0 to 1", Q(w[2]));
+    } else if (what == "fail" && n == 2) {
+        if (w[2] != "interstitial" && w[2] != "banner" && w[2] != "appopen")
+            return fmt::format("{} is not interstitial, banner or appopen", Q(w[2]));
+        if (!ParseInt(w[3], count) || count < 0 || count > 1000) return fmt::format("{} is not a count from 0 to 1000", Q(w[3]));
+    } else if (what == "showfail" && n == 1) {
+        if (!ParseInt(w[2], count) || count < 0 || count > 1000) return fmt::format("{} is not a count from 0 to 1000", Q(w[2]));
+    } else if (what == "revenue" && n == 1) {
+        if (w[2] != "none" && (!ParseNumber(w[2], x) || x < 0 || x > 1000))
+            return fmt::format("{} is not a revenue from 0 to 1000, or none", Q(w[2]));
+    } else if (what == "paid" && n == 2) {
+        if (!ParseInt(w[2], count) || count < 0 || count > 1'000'000'000)
+            return fmt::format("{} is not a number of micro-units", Q(w[2]));
+        const std::string& c = w[3];
+        if (c.size() != 3 || !std::all_of(c.begin(), c.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }))
+            return fmt::format("{} is not a currency code of three capital letters", Q(c));
+    } else if (what == "network" && n == 1) {
+        if (w[2] != "on" && w[2] != "off") return fmt::format("{} is not on or off", Q(w[2]));
+    } else {
+        return USAGE;
+    }
+    return m_host.AdsCommand({w.begin() + 1, w.end()});
 }
 
 int ScriptDriver::Run(std::istream& in) {
@@ -253,6 +290,7 @@ std::string ScriptDriver::Execute(const std::string& line, bool& quit) {
             Tap(*at);
         return {};
     }
+    if (cmd == "ads") return AdsCommand(w);
     if (cmd == "pause" || cmd == "resume") {
         if (auto e = expect(0, cmd.c_str()); !e.empty()) return e;
         m_host.SetPaused(cmd == "pause");

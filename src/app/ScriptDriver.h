@@ -34,6 +34,7 @@ private:
     // Carries out one line (blank and comment lines do nothing); returns an error message, or empty on
     // success.
     std::string Execute(const std::string& line, bool& quit);
+    std::string AdsCommand(const std::vector<std::string>& words);
     void Tap(Platform::Vec2 p);
     void Drag(Platform::Vec2 from, Platform::Vec2 to, int frames);
 

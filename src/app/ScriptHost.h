@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,8 @@ public:
     virtual std::optional<Platform::Vec2> ControlCentre(const std::string& name) = 0;
     // The centre of the part of a card that no other card covers, if any part shows.
     virtual std::optional<Platform::Vec2> CardPoint(int code) = 0;
+    // Steers the simulated ad SDKs ("fill 0.5", "fail banner 3", ...); returns what is wrong, or nothing.
+    virtual std::string AdsCommand(const std::vector<std::string>& /*words*/) { return "there are no ads to steer"; }
     // The game asked to quit.
     virtual bool QuitRequested() const { return false; }
 };

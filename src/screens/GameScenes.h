@@ -10,6 +10,7 @@
 
 #include "platform/Math.h"
 #include "platform/World.h"
+#include "ads/sdk/AdSdks.h"
 #include "screens/GameSettings.h"
 
 namespace Screens {
@@ -20,6 +21,7 @@ struct LaunchOptions {
     bool testWin = false;  // the next move wins
     uint32_t deal = 0;     // the number of the first deal; 0: a fresh one
     GameSettings settings;
+    AdSdk::AdSdks sdks;  // the ad and analytics SDKs of the run (the app owns them)
 };
 
 constexpr int LOADING_SCENE = 0;
