@@ -191,7 +191,10 @@ void GameApp::StepFrame() {
     PumpAds();
     if (!m_runtime->world.Paused()) m_runtime->Frame(SCRIPT_FRAME);
     // Headless, only the first frame is drawn (for the start-up figure); screenshots draw their own.
-    if (!m_options.headless || !m_drawnOnce) DrawIfChanged();
+    if (!m_options.headless || !m_drawnOnce) {
+        DrawIfChanged();
+        if (m_options.headless) m_backend->DropFrame();  // the pixels are wanted again only by screenshots
+    }
 }
 
 void GameApp::SetPaused(bool paused) {
@@ -201,7 +204,9 @@ void GameApp::SetPaused(bool paused) {
 
 bool GameApp::Screenshot(const std::filesystem::path& file, std::string& error) {
     DrawIfChanged();
-    return m_backend->SaveScreenshot(file, error);
+    const bool saved = m_backend->SaveScreenshot(file, error);
+    m_backend->DropFrame();
+    return saved;
 }
 
 std::optional<Platform::Vec2> GameApp::ControlCentre(const std::string& name) {

@@ -95,7 +95,7 @@ ArtPainter::ArtPainter(Platform::TextRasterizer& text, int screenWidth, int scre
 ArtSet ArtPainter::Paint() const {
     const ArtSizes& sizes = m_sizes;
     // The felt, the biggest picture, is painted beside the jobs below.
-    auto felt = std::async(std::launch::async, [this] { return Felt(m_feltWidth, m_feltHeight); });
+    auto felt = std::async(std::launch::async, [this] { return ShownFelt(m_feltWidth, m_feltHeight); });
     ArtSet set;
     set.cards = m_cards.EmptySet();
     set.icons.resize(ICON_COUNT);
@@ -115,6 +115,7 @@ ArtSet ArtPainter::Paint() const {
         });
     ParallelFor(static_cast<int>(jobs.size()), [&](int i) { jobs[i](); });
     set.felt = felt.get();
+    set.feltSize = {static_cast<float>(m_feltWidth), static_cast<float>(m_feltHeight)};
     return set;
 }
 

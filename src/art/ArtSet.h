@@ -71,7 +71,8 @@ struct ScreenSet {
 
 struct ArtSet {
     CardSet cards;
-    Platform::ImagePtr felt;                   // feltScale times the screen size
+    Platform::ImagePtr felt;                   // a smooth picture, smaller than it is shown
+    Platform::Vec2 feltSize;                   // the felt's shown size: feltScale times the screen size
     std::vector<Platform::ImagePtr> icons;     // ICON_COUNT, indexed by Icon
     std::vector<Platform::ImagePtr> buttons;   // BUTTON_STYLE_COUNT, indexed by ButtonStyle
     Platform::ImagePtr popup;

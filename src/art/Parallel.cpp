@@ -1,5 +1,7 @@
 #include "art/Parallel.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -7,9 +9,18 @@
 
 namespace Art {
 
+int UsableCores() {
+    // The cores this process may run on (taskset, a container's cpuset), not the machine's: more
+    // workers than that only take turns.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 void ParallelFor(int count, const std::function<void(int)>& job) {
     if (count <= 0) return;
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    static const int cores = UsableCores();
     const int workers = std::min(count, cores);
     std::atomic<int> next{0};
     auto run = [&] {

@@ -170,11 +170,24 @@ void PaintFeltRows(Platform::Image& image, int y0, int y1) {
     }
 }
 
-Platform::ImagePtr Felt(int width, int height) {
+namespace {
+
+std::shared_ptr<Platform::Image> PaintFelt(int width, int height) {
     auto img = std::make_shared<Platform::Image>(std::max(width, 1), std::max(height, 1));
     constexpr int BAND = 64;
     const int bands = (img->Height() + BAND - 1) / BAND;
     ParallelFor(bands, [&](int b) { PaintFeltRows(*img, b * BAND, std::min(img->Height(), (b + 1) * BAND)); });
+    return img;
+}
+
+}  // namespace
+
+Platform::ImagePtr Felt(int width, int height) { return PaintFelt(width, height); }
+
+Platform::ImagePtr ShownFelt(int width, int height) {
+    auto reduced = [](int side) { return (std::max(side, 1) + FELT_REDUCTION - 1) / FELT_REDUCTION; };
+    auto img = PaintFelt(reduced(width), reduced(height));
+    img->SetSmooth(true);
     return img;
 }
 

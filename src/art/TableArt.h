@@ -27,6 +27,10 @@ Platform::ImagePtr CardShadow(int cardWidth);
 
 // Green felt with fine grain, soft mottling and a vignette.
 Platform::ImagePtr Felt(int width, int height);
+// The felt to be shown at `width` x `height`, painted FELT_REDUCTION times smaller on each side and
+// marked smooth: it is soft enough to be stretched, and a phone-sized felt would be many megabytes.
+constexpr int FELT_REDUCTION = 4;
+Platform::ImagePtr ShownFelt(int width, int height);
 // Paints rows [y0, y1) of a felt picture, so that several threads can share one.
 void PaintFeltRows(Platform::Image& image, int y0, int y1);
 

@@ -29,6 +29,9 @@ public:
     // Starts sound: installs the backend's audio device into the runtime (silent when there is none).
     // Apart from the rest, so that the game can show its first frame before the mixer loads.
     virtual void OpenAudio(Runtime& runtime) = 0;
+    // Headless: gives back the memory of the drawn pixels until a screenshot needs them again (it then
+    // draws the last frame anew). A window keeps its pixels.
+    virtual void DropFrame() = 0;
     // Writes the last drawn frame as a PNG, whole or not at all. Returns false with the reason on failure.
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
 };

@@ -1,7 +1,5 @@
 #include "platform/Image.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -13,21 +11,10 @@ namespace {
 
 std::atomic<uint64_t> g_nextImageId{1};
 
-constexpr size_t HUGE_PAGE = size_t{2} << 20;
-
-// Big pictures (the felt is over 10 MB) get huge pages where the system offers them: a few page faults
-// instead of thousands, which is most of the cost of making such a picture at start-up.
 uint32_t* Allocate(size_t pixels) {
-    const size_t bytes = std::max<size_t>(pixels, 1) * sizeof(uint32_t);
-    void* p = nullptr;
-    if (bytes >= HUGE_PAGE) {
-        const size_t rounded = (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
-        if (posix_memalign(&p, HUGE_PAGE, rounded) != 0) throw std::bad_alloc();
-        madvise(p, rounded, MADV_HUGEPAGE);  // only advice: without huge pages it works the same
-    } else {
-        p = std::malloc(bytes);
-        if (!p) throw std::bad_alloc();
-    }
+    // Plain allocation: every byte counts against the resident memory of a running game.
+    void* p = std::malloc(std::max<size_t>(pixels, 1) * sizeof(uint32_t));
+    if (!p) throw std::bad_alloc();
     return static_cast<uint32_t*>(p);
 }
 
@@ -44,6 +31,7 @@ Image::Image(int width, int height, uint32_t fill)
 }
 
 Image::Image(const Image& other) : Image(other.m_width, other.m_height) {
+    m_smooth = other.m_smooth;
     std::copy_n(other.m_pixels.get(), static_cast<size_t>(m_width) * m_height, m_pixels.get());
 }
 

@@ -18,6 +18,11 @@ public:
     // Unique for the run, so that backends can cache one texture per image.
     uint64_t Id() const { return m_id; }
 
+    // A smooth picture (the felt) is painted smaller than it is shown: renderers stretch it with
+    // bilinear filtering, other pictures nearest-neighbour.
+    bool Smooth() const { return m_smooth; }
+    void SetSmooth(bool smooth) { m_smooth = smooth; }
+
     uint32_t* Pixels() { return m_pixels.get(); }
     const uint32_t* Pixels() const { return m_pixels.get(); }
     uint32_t& At(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
@@ -27,6 +32,7 @@ private:
     int m_width;
     int m_height;
     uint64_t m_id;
+    bool m_smooth = false;
     struct Free {
         void operator()(uint32_t* p) const;
     };

@@ -8,24 +8,38 @@ namespace Platform {
 
 namespace {
 
+constexpr uint32_t OPAQUE = 0xFF000000u;
+constexpr uint32_t RB = 0x00FF00FFu;  // the red and blue lanes of a pixel, 16 bits apart
+
 // x * y / 255, rounded, for 0..255 operands.
 inline uint32_t Mul255(uint32_t x, uint32_t y) {
     const uint32_t t = x * y + 128;
     return (t + (t >> 8)) >> 8;
 }
 
+// The same for both 16-bit lanes of `t` (each up to 255 * 255) at once.
+inline uint32_t Div255Lanes(uint32_t t) {
+    t += 0x00800080u;
+    return ((t + ((t >> 8) & RB)) >> 8) & RB;
+}
+
 inline uint32_t Byte(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-// src (straight alpha, already tinted) over an opaque dst.
+// src (straight alpha) over an opaque dst. Branch-free, so that a row of it is vectorised; alpha 255
+// gives src and alpha 0 gives dst exactly.
 inline uint32_t Over(uint32_t src, uint32_t dst) {
-    const uint32_t a = src >> 24;
-    if (a == 255) return src | 0xFF000000u;
-    if (a == 0) return dst;
-    const uint32_t ia = 255 - a;
-    const uint32_t r = Mul255((src >> 16) & 0xFF, a) + Mul255((dst >> 16) & 0xFF, ia);
-    const uint32_t g = Mul255((src >> 8) & 0xFF, a) + Mul255((dst >> 8) & 0xFF, ia);
-    const uint32_t b = Mul255(src & 0xFF, a) + Mul255(dst & 0xFF, ia);
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
+    const uint32_t a = src >> 24, ia = 255 - a;
+    const uint32_t rb = Div255Lanes((src & RB) * a + (dst & RB) * ia);
+    const uint32_t g = Div255Lanes(((src >> 8) & 0xFF) * a + ((dst >> 8) & 0xFF) * ia);
+    return OPAQUE | rb | g << 8;
+}
+
+// a + (b - a) * w / 256 in every channel, w in 0..256.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t iw = 256 - w;
+    const uint32_t rb = (((a & RB) * iw + (b & RB) * w) >> 8) & RB;
+    const uint32_t ag = (((a >> 8) & RB) * iw + ((b >> 8) & RB) * w) & ~RB;
+    return rb | ag;
 }
 
 struct Tint {
@@ -36,11 +50,19 @@ struct Tint {
         identity = r == 255 && g == 255 && b == 255 && a == 255;
     }
     uint32_t Apply(uint32_t p) const {
-        if (identity) return p;
         return (Mul255(p >> 24, a) << 24) | (Mul255((p >> 16) & 0xFF, r) << 16) | (Mul255((p >> 8) & 0xFF, g) << 8) |
                Mul255(p & 0xFF, b);
     }
 };
+
+// n pixels of src, tinted, over dst.
+void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) {
+    if (tint.identity) {
+        for (int i = 0; i < n; ++i) dst[i] = Over(src[i], dst[i]);
+    } else {
+        for (int i = 0; i < n; ++i) dst[i] = Over(tint.Apply(src[i]), dst[i]);
+    }
+}
 
 // The pixel columns and rows a rectangle covers: [x0, x1) x [y0, y1), clipped to the screen.
 struct Span {
@@ -62,9 +84,32 @@ Span Cover(const Rect& r, float fill, int width, int height) {
     return s;
 }
 
-bool CoversScreen(const Rect& r, int width, int height) {
-    return r.centre.x - r.size.x / 2 <= 0 && r.centre.y - r.size.y / 2 <= 0 && r.centre.x + r.size.x / 2 >= width &&
-           r.centre.y + r.size.y / 2 >= height;
+bool Unscaled(const Span& s, const Image& img) {
+    return std::fabs(s.w - img.Width()) < 0.5f && std::fabs(s.h - img.Height()) < 0.5f;
+}
+
+// The pixels an item paints, clipped to the screen; empty when it paints none.
+struct Painted {
+    int x0, y0, x1, y1;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+Painted PaintedBy(const DrawItem& item, int width, int height) {
+    const Span s = Cover(item.rect, item.fill, width, height);
+    Painted p{s.x0, s.y0, s.x1, s.y1};
+    if (item.image) {
+        const Image& img = *item.image;
+        if (img.Width() == 0 || img.Height() == 0 || s.w <= 0 || s.h <= 0) return {0, 0, 0, 0};
+        if (Unscaled(s, img)) {
+            // A picture at its own size paints its own pixels only, however its rectangle rounds.
+            const int left = static_cast<int>(std::lround(s.left)), top = static_cast<int>(std::lround(s.top));
+            p.x0 = std::max(p.x0, left);
+            p.x1 = std::min(p.x1, left + img.Width());
+            p.y0 = std::max(p.y0, top);
+            p.y1 = std::min(p.y1, top + img.Height());
+        }
+    }
+    return p;
 }
 
 }  // namespace
@@ -100,81 +145,206 @@ const SoftwareRenderer::Runs& SoftwareRenderer::OpaqueRuns(const Image& image) {
     return runs;
 }
 
-void SoftwareRenderer::Fill(const DrawItem& item, uint32_t* pixels, int width, int height, int pitch) const {
-    const Span s = Cover(item.rect, item.fill, width, height);
+// Whether the item paints every pixel of the box opaquely, so that nothing under it shows there.
+bool SoftwareRenderer::Hides(const DrawItem& item, const Box& box) {
+    if (Byte(item.color.a) != 255 || (item.image && !IsOpaque(*item.image))) return false;
+    const Painted p = PaintedBy(item, m_target.width, m_target.height);
+    return p.x0 <= box.x0 && p.y0 <= box.y0 && p.x1 >= box.x1 && p.y1 >= box.y1;
+}
+
+void SoftwareRenderer::Forget() {
+    m_valid = false;
+    m_last.clear();
+}
+
+// Marks the tiles under every item that is not the same, in the same place of the order, as before:
+// the common start and end of the two lists look the same, and nothing else covers those tiles.
+void SoftwareRenderer::MarkChanged(const DrawList& list) {
+    if (!m_valid) {
+        std::fill(m_dirty.begin(), m_dirty.end(), 1);
+        return;
+    }
+    size_t head = 0;
+    while (head < list.size() && head < m_last.size() && list[head] == m_last[head]) ++head;
+    size_t tail = 0;
+    while (tail < list.size() - head && tail < m_last.size() - head &&
+           list[list.size() - 1 - tail] == m_last[m_last.size() - 1 - tail])
+        ++tail;
+    auto mark = [&](const DrawItem& item) {
+        const Painted p = PaintedBy(item, m_target.width, m_target.height);
+        if (p.Empty()) return;
+        for (int ty = p.y0 / TILE; ty <= (p.y1 - 1) / TILE; ++ty)
+            std::fill_n(m_dirty.begin() + ty * m_tilesX + p.x0 / TILE, (p.x1 - 1) / TILE - p.x0 / TILE + 1, 1);
+    };
+    for (size_t i = head; i < m_last.size() - tail; ++i) mark(m_last[i]);
+    for (size_t i = head; i < list.size() - tail; ++i) mark(list[i]);
+}
+
+void SoftwareRenderer::Paint(const DrawList& list, const Box& box) {
+    // Whatever lies under the topmost item that hides the box is not drawn at all.
+    size_t first = list.size();
+    while (first > 0 && !Hides(list[first - 1], box)) --first;
+    if (first == 0) {
+        for (int y = box.y0; y < box.y1; ++y)
+            std::fill_n(m_target.pixels + static_cast<size_t>(y) * m_target.pitch + box.x0, box.x1 - box.x0, OPAQUE);
+    } else {
+        --first;
+    }
+    for (size_t i = first; i < list.size(); ++i) {
+        const DrawItem& item = list[i];
+        const Painted p = PaintedBy(item, m_target.width, m_target.height);
+        const Box clip{std::max(p.x0, box.x0), std::max(p.y0, box.y0), std::min(p.x1, box.x1), std::min(p.y1, box.y1)};
+        if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
+        if (!item.image)
+            Fill(item, clip);
+        else if (item.image->Smooth() && !Unscaled(Cover(item.rect, item.fill, m_target.width, m_target.height), *item.image))
+            Stretch(item, clip);
+        else
+            Blit(item, clip);
+    }
+}
+
+void SoftwareRenderer::Fill(const DrawItem& item, const Box& clip) const {
     const uint32_t a = Byte(item.color.a);
     if (a == 0) return;
     // One colour over many pixels: its share of every pixel is worked out once.
     const uint32_t ia = 255 - a;
     const uint32_t r = Mul255(Byte(item.color.r), a), g = Mul255(Byte(item.color.g), a), b = Mul255(Byte(item.color.b), a);
-    for (int y = s.y0; y < s.y1; ++y) {
-        uint32_t* row = pixels + static_cast<size_t>(y) * pitch;
-        for (int x = s.x0; x < s.x1; ++x) {
+    for (int y = clip.y0; y < clip.y1; ++y) {
+        uint32_t* row = m_target.pixels + static_cast<size_t>(y) * m_target.pitch;
+        for (int x = clip.x0; x < clip.x1; ++x) {
             const uint32_t d = row[x];
-            row[x] = 0xFF000000u | (r + Mul255((d >> 16) & 0xFF, ia)) << 16 | (g + Mul255((d >> 8) & 0xFF, ia)) << 8 |
+            row[x] = OPAQUE | (r + Mul255((d >> 16) & 0xFF, ia)) << 16 | (g + Mul255((d >> 8) & 0xFF, ia)) << 8 |
                      (b + Mul255(d & 0xFF, ia));
         }
     }
 }
 
-void SoftwareRenderer::Blit(const DrawItem& item, uint32_t* pixels, int width, int height, int pitch) {
+void SoftwareRenderer::Blit(const DrawItem& item, const Box& clip) {
     const Image& img = *item.image;
-    if (img.Width() == 0 || img.Height() == 0) return;
-    const Span s = Cover(item.rect, item.fill, width, height);
-    if (s.x0 >= s.x1 || s.y0 >= s.y1 || s.w <= 0 || s.h <= 0) return;
+    const Span s = Cover(item.rect, item.fill, m_target.width, m_target.height);
     const Tint tint(item.color);
-    const int left = static_cast<int>(std::lround(s.left));
-    const int top = static_cast<int>(std::lround(s.top));
-    const bool unscaled = std::fabs(s.w - img.Width()) < 0.5f && std::fabs(s.h - img.Height()) < 0.5f;
-    if (unscaled) {
+    if (tint.a == 0) return;
+    const int n = clip.x1 - clip.x0;
+    if (Unscaled(s, img)) {
+        const int left = static_cast<int>(std::lround(s.left));
+        const int top = static_cast<int>(std::lround(s.top));
         const Runs* runs = tint.identity ? &OpaqueRuns(img) : nullptr;
-        for (int y = s.y0; y < s.y1; ++y) {
+        for (int y = clip.y0; y < clip.y1; ++y) {
             const int sy = y - top;
-            if (sy < 0 || sy >= img.Height()) continue;
             const uint32_t* src = img.Pixels() + static_cast<size_t>(sy) * img.Width() - left;
-            uint32_t* row = pixels + static_cast<size_t>(y) * pitch;
-            const int from = std::max(s.x0, left), to = std::min(s.x1, left + img.Width());
-            if (from >= to) continue;
+            uint32_t* row = m_target.pixels + static_cast<size_t>(y) * m_target.pitch;
             // The opaque middle of the row is copied as one block, the rest blended.
-            int solidFrom = to, solidTo = to;
+            int solidFrom = clip.x1, solidTo = clip.x1;
             if (runs) {
-                solidFrom = std::clamp(left + (*runs)[sy].first, from, to);
-                solidTo = std::clamp(left + (*runs)[sy].second, solidFrom, to);
+                solidFrom = std::clamp(left + (*runs)[sy].first, clip.x0, clip.x1);
+                solidTo = std::clamp(left + (*runs)[sy].second, solidFrom, clip.x1);
             }
-            for (int x = from; x < solidFrom; ++x) row[x] = Over(tint.Apply(src[x]), row[x]);
+            BlendRow(row + clip.x0, src + clip.x0, solidFrom - clip.x0, tint);
             std::memcpy(row + solidFrom, src + solidFrom, static_cast<size_t>(solidTo - solidFrom) * 4);
-            for (int x = solidTo; x < to; ++x) row[x] = Over(tint.Apply(src[x]), row[x]);
+            BlendRow(row + solidTo, src + solidTo, clip.x1 - solidTo, tint);
         }
         return;
     }
-    // Nearest-neighbour, 16.16 fixed-point steps.
+    // Nearest-neighbour, 16.16 fixed-point steps counted from the first column on screen, so that a
+    // part of the picture samples the same pixels as the whole.
     const uint32_t stepX = static_cast<uint32_t>(img.Width() / s.w * 65536.0f);
     const uint32_t stepY = static_cast<uint32_t>(img.Height() / s.h * 65536.0f);
-    for (int y = s.y0; y < s.y1; ++y) {
+    const uint32_t fx0 = static_cast<uint32_t>(std::max(0.0f, (s.x0 - s.left + 0.5f)) * stepX) +
+                         static_cast<uint32_t>(clip.x0 - s.x0) * stepX;
+    m_row.resize(n);
+    for (int y = clip.y0; y < clip.y1; ++y) {
         const int sy = std::min(img.Height() - 1, static_cast<int>(((y - s.top + 0.5f) * stepY) / 65536.0f));
         if (sy < 0) continue;
         const uint32_t* src = img.Pixels() + static_cast<size_t>(sy) * img.Width();
-        uint32_t* row = pixels + static_cast<size_t>(y) * pitch;
-        uint32_t fx = static_cast<uint32_t>(std::max(0.0f, (s.x0 - s.left + 0.5f)) * stepX);
-        for (int x = s.x0; x < s.x1; ++x, fx += stepX) {
-            const int sx = std::min(img.Width() - 1, static_cast<int>(fx >> 16));
-            row[x] = Over(tint.Apply(src[sx]), row[x]);
+        uint32_t fx = fx0;
+        for (int i = 0; i < n; ++i, fx += stepX) m_row[i] = src[std::min(img.Width() - 1, static_cast<int>(fx >> 16))];
+        BlendRow(m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0, m_row.data(), n, tint);
+    }
+}
+
+// Bilinear: each source row the clip needs is stretched across once, and every screen row is a blend
+// of the two stretched rows around it.
+void SoftwareRenderer::Stretch(const DrawItem& item, const Box& clip) {
+    const Image& img = *item.image;
+    const Span s = Cover(item.rect, item.fill, m_target.width, m_target.height);
+    const Tint tint(item.color);
+    if (tint.a == 0) return;
+    const int n = clip.x1 - clip.x0;
+    // Source positions of pixel centres in 16.16, less half a source pixel: the left tap and weight.
+    const double kx = img.Width() / static_cast<double>(s.w), ky = img.Height() / static_cast<double>(s.h);
+    auto source = [](double u, int size, int& i0, int& i1, uint32_t& w) {
+        const int64_t f = std::llround(u * 65536.0) - 32768;
+        const int i = static_cast<int>(f >> 16);
+        w = f < 0 ? 0 : static_cast<uint32_t>((f >> 8) & 0xFF);
+        i0 = std::clamp(i, 0, size - 1);
+        i1 = std::clamp(i + 1, 0, size - 1);
+    };
+    std::vector<int> x0(n), x1(n);
+    std::vector<uint32_t> wx(n);
+    for (int i = 0; i < n; ++i) source((clip.x0 + i - s.left + 0.5) * kx, img.Width(), x0[i], x1[i], wx[i]);
+    auto stretchRow = [&](int sy, std::vector<uint32_t>& out) {
+        out.resize(n);
+        const uint32_t* src = img.Pixels() + static_cast<size_t>(sy) * img.Width();
+        for (int i = 0; i < n; ++i) out[i] = Lerp(src[x0[i]], src[x1[i]], wx[i]);
+    };
+    int upper = -1, lower = -1;  // the source rows in m_upper and m_lower
+    m_row.resize(n);
+    for (int y = clip.y0; y < clip.y1; ++y) {
+        int y0 = 0, y1 = 0;
+        uint32_t wy = 0;
+        source((y - s.top + 0.5) * ky, img.Height(), y0, y1, wy);
+        if (y0 != upper) {
+            if (y0 == lower) {
+                std::swap(m_upper, m_lower);
+                std::swap(upper, lower);
+            } else {
+                stretchRow(y0, m_upper);
+                upper = y0;
+            }
         }
+        if (y1 != lower) {
+            stretchRow(y1, m_lower);
+            lower = y1;
+        }
+        uint32_t* row = m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0;
+        const bool copy = tint.identity && IsOpaque(img);
+        uint32_t* out = copy ? row : m_row.data();
+        for (int i = 0; i < n; ++i) out[i] = Lerp(m_upper[i], m_lower[i], wy);
+        if (!copy) BlendRow(row, m_row.data(), n, tint);
     }
 }
 
 void SoftwareRenderer::Draw(const DrawList& list, uint32_t* pixels, int width, int height, int pitch) {
-    // A first picture that covers the screen opaquely makes clearing pointless.
-    const bool covered = !list.empty() && list[0].image && list[0].fill >= 1 && Tint(list[0].color).identity &&
-                         IsOpaque(*list[0].image) && CoversScreen(list[0].rect, width, height);
-    if (!covered)
-        for (int y = 0; y < height; ++y) std::fill_n(pixels + static_cast<size_t>(y) * pitch, width, 0xFF000000u);
-    for (const DrawItem& item : list) {
-        if (item.image)
-            Blit(item, pixels, width, height, pitch);
-        else
-            Fill(item, pixels, width, height, pitch);
+    if (pixels != m_target.pixels || width != m_target.width || height != m_target.height || pitch != m_target.pitch) {
+        m_target = {pixels, width, height, pitch};
+        m_tilesX = (width + TILE - 1) / TILE;
+        m_tilesY = (height + TILE - 1) / TILE;
+        m_dirty.assign(static_cast<size_t>(m_tilesX) * m_tilesY, 1);
+        m_valid = false;
     }
+    MarkChanged(list);
+    if (!m_valid) {
+        Paint(list, {0, 0, width, height});
+    } else {
+        // Each run of changed tiles along a row of tiles is painted as one box.
+        for (int ty = 0; ty < m_tilesY; ++ty) {
+            const uint8_t* flags = m_dirty.data() + static_cast<size_t>(ty) * m_tilesX;
+            for (int tx = 0; tx < m_tilesX;) {
+                if (!flags[tx]) {
+                    ++tx;
+                    continue;
+                }
+                int end = tx;
+                while (end < m_tilesX && flags[end]) ++end;
+                Paint(list, {tx * TILE, ty * TILE, std::min(width, end * TILE), std::min(height, (ty + 1) * TILE)});
+                tx = end;
+            }
+        }
+    }
+    std::fill(m_dirty.begin(), m_dirty.end(), 0);
+    m_last = list;
+    m_valid = true;
 }
 
 }  // namespace Platform

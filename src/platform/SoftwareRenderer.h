@@ -1,7 +1,8 @@
-// Draws a frame's list into 32-bit pixels on the CPU: the headless backend's renderer. Pictures drawn
-// at their own size are copied pixel for pixel, the opaque middle of each row as one block (a card is
-// opaque but for its rounded corners); scaled ones (a card in the middle of its flip) are sampled
-// nearest-neighbour.
+// Draws a frame's list into 32-bit pixels on the CPU: the headless backend's renderer. Only the tiles
+// where the list differs from the one drawn last are painted again, each from the topmost picture
+// that hides everything under it. Rows are blended whole in branch-free loops over 32-bit pixels; a
+// picture drawn at its own size has the opaque middle of each row copied as one block; scaled ones
+// are sampled nearest-neighbour, smooth ones (the felt) stretched bilinearly.
 #pragma once
 
 #include <cstdint>
@@ -15,21 +16,44 @@ namespace Platform {
 
 class SoftwareRenderer {
 public:
-    // `pixels` is width x height, 0xAARRGGBB, `pitch` pixels per row. The result is opaque.
+    // The side of the square tiles whose changes are tracked.
+    static constexpr int TILE = 32;
+
+    // `pixels` is width x height, 0xAARRGGBB, `pitch` pixels per row. The result is opaque. Drawing
+    // again into the same pixels repaints only what changed since.
     void Draw(const DrawList& list, uint32_t* pixels, int width, int height, int pitch);
+    // The pixels last drawn into are gone or were changed by someone else: the next Draw paints all.
+    void Forget();
 
 private:
+    // A pixel rectangle [x0, x1) x [y0, y1).
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    struct Target {
+        uint32_t* pixels;
+        int width, height, pitch;
+    };
     // Per row, the longest run of fully opaque pixels [first, second).
     using Runs = std::vector<std::pair<int, int>>;
 
     bool IsOpaque(const Image& image);
     const Runs& OpaqueRuns(const Image& image);
-    void Fill(const DrawItem& item, uint32_t* pixels, int width, int height, int pitch) const;
-    void Blit(const DrawItem& item, uint32_t* pixels, int width, int height, int pitch);
+    bool Hides(const DrawItem& item, const Box& box);
+    void MarkChanged(const DrawList& list);
+    void Paint(const DrawList& list, const Box& box);
+    void Fill(const DrawItem& item, const Box& clip) const;
+    void Blit(const DrawItem& item, const Box& clip);
+    void Stretch(const DrawItem& item, const Box& clip);
 
-    // By image id; pictures never change once made.
-    std::unordered_map<uint64_t, bool> m_opaque;
+    std::unordered_map<uint64_t, bool> m_opaque;  // by image id; pictures never change once made
     std::unordered_map<uint64_t, Runs> m_runs;
+    Target m_target{};
+    DrawList m_last;              // what the target shows
+    bool m_valid = false;         // m_last is on the target
+    std::vector<uint8_t> m_dirty; // per tile, row by row
+    int m_tilesX = 0, m_tilesY = 0;
+    std::vector<uint32_t> m_row, m_upper, m_lower;  // scratch rows of sampled pixels
 };
 
 }  // namespace Platform

@@ -151,7 +151,7 @@ void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
 
     auto& background = world.Create("BackGround").AddComponent<Platform::SpriteRenderer>();
     background.sprite = art.felt;
-    background.size = {art.felt->Width() / Platform::PIXELS_PER_UNIT, art.felt->Height() / Platform::PIXELS_PER_UNIT};
+    background.size = art.feltSize * (1 / Platform::PIXELS_PER_UNIT);
     background.gameObject().SetPosition({0, 0, BACKGROUND_DEPTH});
 
     // The card template: its picture gives the card's size in world units, its scale the start scale.

@@ -19,8 +19,6 @@ namespace Screens {
 
 namespace {
 
-constexpr float FELT_REDUCTION = 4;
-
 int Pixels(float px) { return std::max(1, static_cast<int>(std::lround(px))); }
 
 }  // namespace
@@ -35,8 +33,7 @@ LoadingScene& BuildLoadingScene(Platform::World& world) {
     auto& canvas = world.Create("Canvas");
     canvas.AddComponent<Platform::Canvas>();
     auto& root = Ui::Group(canvas, "loadingScene").gameObject();
-    const float titleBottom = Ui::TitleBackdrop(
-        root, l, Art::Felt(Pixels(l.screen.x / FELT_REDUCTION), Pixels(l.screen.y / FELT_REDUCTION)), nullptr);
+    const float titleBottom = Ui::TitleBackdrop(root, l, Art::ShownFelt(Pixels(l.screen.x), Pixels(l.screen.y)), nullptr);
     const Platform::Vec2 titleSize = l.Px(Ui::TITLE_WIDTH, Ui::TITLE_WIDTH / 2);
     auto& title = Ui::Picture(root, "title", {0, titleBottom + titleSize.y / 2}, titleSize, nullptr, {1, 1, 1, 0});
     title.raycastTarget = false;

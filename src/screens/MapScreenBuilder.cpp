@@ -124,7 +124,7 @@ MapController& BuildMapScreen(Platform::GameObject& canvas, const Art::ArtSet& a
     map.Map = &panel;
 
     // The felt at its own size (it may overhang the screen), a little darker so that the tiles stand out.
-    Picture(root, "background", {}, SizeOf(art.felt), art.felt);
+    Picture(root, "background", {}, art.feltSize, art.felt);
     Picture(root, "shade", {}, screen, nullptr, SHADE);
 
     const float topRow = l.Top() - l.Px(TOP_ROW);

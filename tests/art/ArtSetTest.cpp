@@ -1,4 +1,5 @@
 #include "art/ArtSet.h"
+#include "art/TableArt.h"
 
 #include "art/ScreenArt.h"
 #include "art/TitleArt.h"
@@ -25,8 +26,11 @@ TEST_F(ArtSetTest, ThePhoneSetHoldsEveryPieceAtItsSize) {
     for (const auto& f : set.cards.faces) EXPECT_EQ(f->Width(), 135);
     for (const auto& b : set.cards.backs) EXPECT_EQ(b->Height(), 189);
     EXPECT_TRUE(set.cards.slot && set.cards.foundationSlot && set.cards.emptyStock && set.cards.hintGlow && set.cards.shadow);
-    EXPECT_EQ(set.felt->Width(), 1080);
-    EXPECT_EQ(set.felt->Height(), 1920);
+    EXPECT_EQ(set.feltSize.x, 1080);
+    EXPECT_EQ(set.feltSize.y, 1920);
+    EXPECT_EQ(set.felt->Width(), 1080 / Art::FELT_REDUCTION) << "the felt is held small and stretched";
+    EXPECT_EQ(set.felt->Height(), 1920 / Art::FELT_REDUCTION);
+    EXPECT_TRUE(set.felt->Smooth());
     ASSERT_EQ(set.icons.size(), static_cast<size_t>(Art::ICON_COUNT));
     for (const auto& i : set.icons) EXPECT_EQ(i->Width(), sizes.iconSize);
     ASSERT_EQ(set.buttons.size(), static_cast<size_t>(Art::BUTTON_STYLE_COUNT));
@@ -78,7 +82,7 @@ TEST_F(ArtSetTest, TheSetIsTheSameAsItsPiecesMadeOneByOne) {
     const Art::CardArt cards(text, 60);
     EXPECT_TRUE(SamePixels(*set.cards.faces[37], *cards.Face(37)));
     EXPECT_TRUE(SamePixels(*set.cards.backs[3], *cards.Back(3)));
-    EXPECT_TRUE(SamePixels(*set.felt, *Art::Felt(480, 854)));
+    EXPECT_TRUE(SamePixels(*set.felt, *Art::ShownFelt(480, 854)));
     const Art::ArtSizes sizes = Art::ArtSizes::ForScreen(480);
     EXPECT_TRUE(SamePixels(*set.popup, *Art::PopupPanel(sizes.popupWidth, sizes.popupHeight, sizes.popupHeader)));
     EXPECT_TRUE(SamePixels(*set.icons[2], *Art::IconImage(Art::Icon::Undo, sizes.iconSize)));

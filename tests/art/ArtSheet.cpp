@@ -5,11 +5,17 @@
 #include <string>
 
 #include "art/ScreenArt.h"
+#include "art/TableArt.h"
 #include "platform/sdl/SdlPng.h"
 
 namespace ArtTests {
 
 namespace {
+
+// The set holds its felt small, for stretching; the sheets show it at the size it is seen at.
+Platform::ImagePtr ShownSizeFelt(const Art::ArtSet& art) {
+    return Art::Felt(static_cast<int>(art.feltSize.x), static_cast<int>(art.feltSize.y));
+}
 
 // Straight-alpha source-over of `src` onto `dst` at (x, y).
 void Blit(Platform::Image& dst, const Platform::Image& src, int x0, int y0, float opacity = 1) {
@@ -49,8 +55,9 @@ Platform::Image ComposeSheet(const Art::ArtSet& art) {
     const int w = cards.faces[0]->Width(), h = cards.faces[0]->Height(), gap = w / 8;
     const int height = 5 * (h + gap) + art.icons[0]->Height() + art.buttons[0]->Height() + art.popup->Height() + 4 * gap;
     Platform::Image sheet(13 * (w + gap) + gap, height, 0xFF000000);
-    for (int fy = 0; fy < sheet.Height(); fy += art.felt->Height())
-        for (int fx = 0; fx < sheet.Width(); fx += art.felt->Width()) Blit(sheet, *art.felt, fx, fy);
+    const auto felt = ShownSizeFelt(art);
+    for (int fy = 0; fy < sheet.Height(); fy += felt->Height())
+        for (int fx = 0; fx < sheet.Width(); fx += felt->Width()) Blit(sheet, *felt, fx, fy);
     for (int code = 0; code < 52; ++code) {
         const Platform::Vec2 p = SheetFacePosition(art, code);
         Blit(sheet, *cards.faces[code], static_cast<int>(p.x), static_cast<int>(p.y));
@@ -84,7 +91,7 @@ Platform::Image ComposeSheet(const Art::ArtSet& art) {
 
 Platform::Image ComposeTable(const Art::ArtSet& art) {
     const auto& cards = art.cards;
-    Platform::Image table = Copy(*art.felt);
+    Platform::Image table = Copy(*ShownSizeFelt(art));
     const int w = cards.faces[0]->Width(), h = cards.faces[0]->Height();
     const int pad = (table.Width() - 7 * w) / 8;
     auto column = [&](int c) { return pad + c * (w + pad); };
@@ -323,8 +330,9 @@ Platform::Image ComposeScreenPieces(const Art::ArtSet& art) {
                                 (Art::ICON_COUNT + 1) * (art.icons[0]->Width() + gap)});
     const int height = sc.resultPopup->Height() + art.icons[0]->Height() + 4 * gap;
     Platform::Image sheet(width, height, 0xFF000000);
-    for (int fy = 0; fy < height; fy += art.felt->Height())
-        for (int fx = 0; fx < width; fx += art.felt->Width()) Blit(sheet, *art.felt, fx, fy);
+    const auto felt = ShownSizeFelt(art);
+    for (int fy = 0; fy < height; fy += felt->Height())
+        for (int fx = 0; fx < width; fx += felt->Width()) Blit(sheet, *felt, fx, fy);
     int x = gap, y = gap;
     for (const auto& icon : art.icons) {
         Blit(sheet, *icon, x, y);
@@ -382,8 +390,8 @@ const char* MockScreenName(MockScreen screen) {
 }
 
 Platform::Image ComposeMockScreen(const Art::ArtSet& art, Platform::TextRasterizer& text, MockScreen screen, int width, int height) {
-    const bool feltFits = art.felt->Width() == width && art.felt->Height() == height;
-    Platform::Image img = feltFits ? Copy(*art.felt) : Platform::Image(width, height, 0xFF0B3A22);
+    const bool feltFits = art.feltSize.x == width && art.feltSize.y == height;
+    Platform::Image img = feltFits ? Copy(*ShownSizeFelt(art)) : Platform::Image(width, height, 0xFF0B3A22);
     Mock m{art, text, img, width / 800.0f};
     switch (screen) {
         case MockScreen::Home: DrawHome(m); break;

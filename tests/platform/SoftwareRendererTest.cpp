@@ -1,6 +1,10 @@
 // The CPU renderer: copies, blends, tints, scales and clips pictures into an opaque frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "platform/SoftwareRenderer.h"
@@ -61,6 +65,124 @@ TEST(SoftwareRendererTest, ScalesNearestClipsAndFillsFromTheLeft) {
     EXPECT_EQ(f.At(7, 5), 0xFFFF0000u);  // the part of a picture that overhangs the edge is clipped
     EXPECT_EQ(f.At(1, 3), 0xFFFFFFFFu);
     EXPECT_EQ(f.At(2, 3), 0xFF000000u);  // half filled
+}
+
+// Larger than a few tiles, so that a repaint of changed tiles leaves others untouched.
+constexpr int BW = 150, BH = 110;
+
+std::vector<uint32_t> FullDraw(const DrawList& list) {
+    std::vector<uint32_t> px(BW * BH, 0);
+    SoftwareRenderer().Draw(list, px.data(), BW, BH, BW);
+    return px;
+}
+
+ImagePtr Gradient(int w, int h, uint8_t alpha) {
+    auto img = std::make_shared<Image>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img->At(x, y) = uint32_t{alpha} << 24 | (x * 255 / w) << 16 | (y * 255 / h) << 8 | 0x40;
+    return img;
+}
+
+TEST(SoftwareRendererTest, RepaintingWhatChangedGivesTheSamePictureAsDrawingItAll) {
+    const auto felt = Gradient(40, 30, 255);
+    const auto card = Gradient(30, 40, 255);
+    const auto glass = Gradient(50, 20, 120);
+    const DrawList before{Item(felt, 0, 0, BW, BH), Item(card, 10, 10, 30, 40), Item(card, 60, 20, 30, 40),
+                          Item(nullptr, 0, 70, BW, 30, Color{0, 0, 0, 0.5f}), Item(glass, 90, 75, 50, 20)};
+    auto moved = [&](size_t i, float dx, float dy) {
+        DrawList l = before;
+        l[i].rect.centre = l[i].rect.centre + Vec2{dx, dy};
+        return l;
+    };
+    struct Case {
+        const char* what;
+        DrawList after;
+    };
+    DrawList reordered = before;
+    std::swap(reordered[1], reordered[2]);
+    DrawList inserted = before;
+    inserted.insert(inserted.begin() + 2, Item(card, 35, 15, 30, 40, Color{1, 0.5f, 0.5f, 0.8f}));
+    DrawList removed = before;
+    removed.erase(removed.begin() + 1);
+    DrawList tinted = before;
+    tinted[4].color = Color{1, 1, 1, 0.3f};
+    DrawList halfFilled = before;
+    halfFilled[3].fill = 0.4f;
+    const Case cases[] = {
+        {"a card moves across tiles", moved(1, 47.3f, 31.6f)},
+        {"a card moves off the screen", moved(2, 100, 0)},
+        {"cards swap places in the order", reordered},
+        {"a card comes in between", inserted},
+        {"a card goes", removed},
+        {"a picture fades", tinted},
+        {"a bar empties", halfFilled},
+        {"the felt goes", DrawList(before.begin() + 1, before.end())},
+        {"nothing changes", before},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> px(BW * BH, 0);
+        SoftwareRenderer r;
+        r.Draw(before, px.data(), BW, BH, BW);
+        r.Draw(c.after, px.data(), BW, BH, BW);
+        EXPECT_TRUE(px == FullDraw(c.after)) << c.what;
+    }
+}
+
+TEST(SoftwareRendererTest, OnlyChangedTilesArePaintedAgainUntilForgotten) {
+    const auto card = Gradient(20, 20, 255);
+    const DrawList before{Item(card, 0, 0, 20, 20)};
+    const DrawList after{Item(card, 100, 80, 20, 20)};
+    std::vector<uint32_t> px(BW * BH, 0);
+    SoftwareRenderer r;
+    r.Draw(before, px.data(), BW, BH, BW);
+    px[60 * BW + 60] = 0xFFFFFFFF;  // a tile the change does not touch
+    r.Draw(after, px.data(), BW, BH, BW);
+    EXPECT_EQ(px[60 * BW + 60], 0xFFFFFFFFu);
+    EXPECT_EQ(px[5 * BW + 5], 0xFF000000u) << "where the card was is cleared";
+    r.Forget();
+    r.Draw(after, px.data(), BW, BH, BW);
+    EXPECT_TRUE(px == FullDraw(after));
+}
+
+TEST(SoftwareRendererTest, BlendsWithinOneOfTheExactMix) {
+    // Every alpha over a few backgrounds, straight and tinted, against the exact mix in floating point.
+    for (uint32_t a = 0; a < 256; a += 3)
+        for (const uint32_t back : {0xFF000000u, 0xFFFFFFFFu, 0xFF3C8A11u})
+            for (const Color tint : {Color{}, Color{0.5f, 1, 0.25f, 0.7f}}) {
+                const uint32_t src = a << 24 | 0xC86414;
+                std::vector<uint32_t> px(4, 0);
+                SoftwareRenderer().Draw({Item(Solid(2, 2, back), 0, 0, 2, 2), Item(Solid(2, 2, src), 0, 0, 2, 2, tint)},
+                                        px.data(), 2, 2, 2);
+                const float ta = a / 255.0f * tint.a;
+                const float tc[] = {tint.r, tint.g, tint.b};
+                for (int ch = 0; ch < 3; ++ch) {
+                    const int shift = 16 - 8 * ch;
+                    const float s = ((src >> shift) & 0xFF) * tc[ch], d = static_cast<float>((back >> shift) & 0xFF);
+                    const float exact = s * ta + d * (1 - ta);
+                    EXPECT_LE(std::fabs(static_cast<float>((px[3] >> shift) & 0xFF) - exact), 1.5f)
+                        << "alpha " << a << " channel " << ch << " tint alpha " << tint.a;
+                }
+                EXPECT_EQ(px[3] >> 24, 255u);
+            }
+}
+
+TEST(SoftwareRendererTest, StretchesSmoothPicturesBilinearly) {
+    Image two(2, 1);
+    two.At(0, 0) = 0xFFFF0000;
+    two.At(1, 0) = 0xFF0000FF;
+    two.SetSmooth(true);
+    auto img = std::make_shared<Image>(two);
+    std::vector<uint32_t> px(8, 0);
+    SoftwareRenderer().Draw({Item(img, 0, 0, 8, 1)}, px.data(), 8, 1, 8);
+    EXPECT_EQ(px[0], 0xFFFF0000u);
+    EXPECT_EQ(px[7], 0xFF0000FFu);
+    for (int x = 1; x < 8; ++x) {
+        EXPECT_LE((px[x] >> 16) & 0xFF, (px[x - 1] >> 16) & 0xFF) << x;  // red fades
+        EXPECT_GE(px[x] & 0xFF, px[x - 1] & 0xFF) << x;                  // as blue comes
+    }
+    const uint32_t mid = px[4];
+    EXPECT_GT((mid >> 16) & 0xFF, 40u);
+    EXPECT_GT(mid & 0xFF, 40u) << "the middle is a mix, not one of the two";
 }
 
 }  // namespace

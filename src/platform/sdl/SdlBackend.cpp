@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -62,10 +63,7 @@ public:
             // No video subsystem at all: our own software renderer draws into a memory surface, so no
             // GL stack is loaded.
             if (SDL_Init(0) != 0) throw std::runtime_error(SdlError("SDL_Init"));
-            // The frame is an Image of ours (huge pages for a phone-sized frame) that SDL only wraps.
-            m_frame = std::make_unique<Image>(w, h, 0xFF000000u);
-            m_surface = SDL_CreateRGBSurfaceWithFormatFrom(m_frame->Pixels(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-            if (!m_surface) throw std::runtime_error(SdlError("SDL_CreateRGBSurfaceWithFormatFrom"));
+            m_size = {w, h};
         } else {
             if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
                 throw NoDisplay(fmt::format(NO_DISPLAY, SdlError("SDL_Init")));
@@ -135,6 +133,7 @@ public:
     void Draw(const DrawList& list) override {
         if (&list != &m_last) m_last = list;
         if (m_headless) {
+            if (!m_surface) MakeFrame();
             m_software.Draw(list, static_cast<uint32_t*>(m_surface->pixels), m_surface->w, m_surface->h,
                             m_surface->pitch / 4);
             return;
@@ -146,7 +145,16 @@ public:
         DropUnusedTextures();
     }
 
+    void DropFrame() override {
+        if (!m_headless || !m_surface) return;
+        SDL_FreeSurface(m_surface);
+        m_surface = nullptr;
+        m_frame.reset();
+        m_software.Forget();
+    }
+
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
+        if (m_headless && !m_surface) Draw(m_last);
         SDL_Surface* shot = m_surface;
         SDL_Surface* owned = nullptr;
         if (!m_headless) {
@@ -171,6 +179,15 @@ public:
     }
 
 private:
+    // Headless: the frame is an Image of ours that SDL only wraps (for writing PNGs).
+    void MakeFrame() {
+        m_frame = std::make_unique<Image>(m_size.first, m_size.second, 0xFF000000u);
+        m_surface = SDL_CreateRGBSurfaceWithFormatFrom(m_frame->Pixels(), m_size.first, m_size.second, 32,
+                                                       m_size.first * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!m_surface) throw std::runtime_error(SdlError("SDL_CreateRGBSurfaceWithFormatFrom"));
+        m_software.Forget();  // new pixels, even if at the old address
+    }
+
     struct Texture {
         std::weak_ptr<const Image> image;
         SDL_Texture* texture;
@@ -223,7 +240,8 @@ private:
 
     bool m_headless;
     SDL_Window* m_window = nullptr;
-    std::unique_ptr<Image> m_frame;  // headless: the pixels m_surface shows
+    std::pair<int, int> m_size;      // headless: the frame's width and height
+    std::unique_ptr<Image> m_frame;  // headless: the pixels m_surface shows, while they are needed
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::map<uint64_t, Texture> m_textures;
