@@ -6,7 +6,11 @@
 #endif
 #include <vector>
 
+#include "ads/AdjustManager.h"
 #include "ads/AdsGameManager.h"
+#include "ads/AdsManager.h"
+#include "ads/AutoShowAds.h"
+#include "ads/MyFirebase.h"
 #include "art/ArtSet.h"
 #include "engine/Compute.h"
 #include "engine/Config.h"
@@ -35,6 +39,7 @@
 #include "screens/MapController.h"
 #include "screens/MapScreenBuilder.h"
 #include "screens/PlayGameController.h"
+#include "screens/PanelView.h"
 #include "screens/PlayScreenBuilder.h"
 #include "screens/PopUpRateController.h"
 #include "screens/PopupController.h"
@@ -122,11 +127,30 @@ void BuildScreens(Platform::World& world, Platform::GameObject& canvas, const Ar
     Ui::Label(waiting.gameObject(), "text", {}, {l.screen.x, l.Px(60)}, "Loading...", l.Font(40), Ui::TITLE_INK, true);
     waiting.gameObject().SetActive(false);
     root.loadingForAd = &waiting.gameObject();
+
+    auto& adjust = world.Create("AdjustManager").AddComponent<AdjustManager>();
+    adjust.SetSdk(options.sdks.attribution);
+    adjust.appToken = options.settings.ads.appToken;
+    auto& automatic = world.Create("AutoShowAds").AddComponent<AutoShowAds>();
+    automatic.stepTimeShowAds = options.settings.ads.stepTimeShowAds;
+    automatic.gameTime = [&play] { return play.Time(); };
+    automatic.homeShown = [home = root.HomeController] { return IsShown(home->Alpha); };
 }
 
 // The first scene: the start-up bar (with the ads manager, which survives into the main scene), and the
 // preloader that paints the main scene's art meanwhile.
-void BuildFirstScene(Platform::World& world) {
+// The ads and the analytics start with the first scene and survive into the main scene: the
+// orchestrator (so that the start-up bar can offer an app-open ad), the facade and the analytics.
+void BuildAds(Platform::World& world, const LaunchOptions& options) {
+    auto& ads = world.Create("AdsManager").AddComponent<AdsManager>();
+    ads.SetSdks(options.sdks);
+    ads.Configure(options.settings.ads);
+    world.Create("AdsGameManager").AddComponent<BaseKestrel::AdsGameManager>();
+    world.Create("MyFirebase").AddComponent<BaseKestrel::MyFirebase>().SetSdk(options.sdks.analytics);
+}
+
+void BuildFirstScene(Platform::World& world, const LaunchOptions& options) {
+    BuildAds(world, options);
     auto& preloader = world.Create(MainScenePreloader::OBJECT_NAME).AddComponent<MainScenePreloader>();
     preloader.screen = Platform::Runtime::Get().app.ScreenSize();
     preloader.feltScale = BACKGROUND_OVERHANG;
@@ -185,7 +209,7 @@ void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
 }  // namespace
 
 void RegisterScenes(Platform::World& world, const LaunchOptions& options) {
-    world.RegisterScene(LOADING_SCENE, BuildFirstScene);
+    world.RegisterScene(LOADING_SCENE, [options](Platform::World& w) { BuildFirstScene(w, options); });
     world.RegisterScene(MAIN_SCENE, [options](Platform::World& w) { BuildMainScene(w, options); });
 }
 
@@ -220,6 +244,20 @@ nlohmann::json BarsFill() {
             root && root->LoadingController ? nlohmann::json(root->LoadingController->Fill()) : nlohmann::json()};
 }
 
+// The orchestrator's flags, the facade's switch, the automatic schedule and the analytics flag.
+void AddAdsState(nlohmann::json& state) {
+    if (AdsManager::Instance) AdsManager::Instance->AddState(state);
+    auto& ads = state["ads"];
+    auto* facade = Singleton<BaseKestrel::AdsGameManager>::Instance;
+    ads["removeAds"] = facade && facade->RemoveAds();
+    auto& world = Platform::Runtime::Get().world;
+    const auto* automatic = world.Find("AutoShowAds") ? world.Find("AutoShowAds")->GetComponent<AutoShowAds>() : nullptr;
+    ads["autoCount"] = automatic ? automatic->count : 0.0f;
+    ads["autoTotal"] = automatic ? automatic->totalTime : 0.0f;
+    auto* analytics = Singleton<BaseKestrel::MyFirebase>::Instance;
+    ads["analyticsReady"] = analytics && analytics->isReady();
+}
+
 void AddAudioState(nlohmann::json& state) {
     auto& rt = Platform::Runtime::Get();
     state["audio"] = {{"volume", rt.Audio().MasterVolume()},
@@ -242,6 +280,7 @@ void AddState(nlohmann::json& state) {
         if (root->StatsController) root->StatsController->AddState(state);
     }
     state["root"]["fill"] = BarsFill();
+    AddAdsState(state);
     AddAudioState(state);
     state["panels"] = PanelsState();
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdsManager.h"
 #include "framework/DEBUG.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -18,9 +19,11 @@ constexpr float AD_AT = 0.65f;                       // the app-open advertiseme
 constexpr float AFTER_AD = 0.99f;                    // where the bar jumps once it was shown
 constexpr float DONE_AT = 0.9f;
 
-// The ads facade offers no app-open advertisement yet: until it does, none is ever available.
-bool AppOpenAdAvailable() { return false; }
-void ShowAppOpenAd() {}
+// The orchestrator's app-open advertisement, when there is an orchestrator.
+bool AppOpenAdAvailable() { return AdsManager::Instance && AdsManager::Instance->IsAdAvailable(); }
+void ShowAppOpenAd() {
+    if (AdsManager::Instance) AdsManager::Instance->ShowAdIfAvailable();
+}
 
 }  // namespace
 

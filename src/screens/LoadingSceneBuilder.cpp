@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/AdsGameManager.h"
 #include "art/ArtSet.h"
 #include "art/ScreenArt.h"
 #include "art/TitleArt.h"
@@ -29,7 +28,6 @@ LoadingScene& BuildLoadingScene(Platform::World& world) {
     // Only what this scene shows is made here, and as little of it as can be before the first frame:
     // the felt is smooth enough to be painted small and stretched, and the title comes a frame later.
     const Art::ArtSizes sizes = Art::ArtSizes::ForScreen(static_cast<int>(l.screen.x));
-    world.Create("AdsGameManager").AddComponent<BaseKestrel::AdsGameManager>();
     auto& canvas = world.Create("Canvas");
     canvas.AddComponent<Platform::Canvas>();
     auto& root = Ui::Group(canvas, "loadingScene").gameObject();

@@ -15,9 +15,11 @@
 
 namespace TestGame {
 
+// Offline, so that no advertisement covers the game; the ads' own tests go online.
 inline App::Options HeadlessOptions(uint64_t seed, const std::string& tag) {
     App::Options o;
     o.headless = true;
+    o.offline = true;
     o.seed = seed;
     o.quiet = true;
     o.dataDir = std::filesystem::temp_directory_path() / ("solitaire-test-" + std::to_string(::getpid()) + "-" + tag);

@@ -35,7 +35,7 @@ pid_t Start(const fs::path& dir, const fs::path& script) {
     if (child == 0) {
         const std::string data = dir.string(), file = script.string();
         freopen("/dev/null", "w", stdout);
-        execl(SOLITAIRE_BIN, SOLITAIRE_BIN, "--headless", "--quiet", "--dev-keys", "--seed", "3", "--data-dir",
+        execl(SOLITAIRE_BIN, SOLITAIRE_BIN, "--headless", "--quiet", "--offline", "--dev-keys", "--seed", "3", "--data-dir",
               data.c_str(), "--script", file.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

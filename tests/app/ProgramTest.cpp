@@ -52,7 +52,7 @@ std::string Sh(const std::string& word) { return "'" + word + "'"; }
 
 struct ProgramTest : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("solitaire-program-" + std::to_string(::getpid()));
-    std::string base = "--headless --quiet --seed 11 --data-dir " + dir.string() + " --script -";
+    std::string base = "--headless --quiet --offline --seed 11 --data-dir " + dir.string() + " --script -";
     void TearDown() override { fs::remove_all(dir); }
 };
 

@@ -5,9 +5,12 @@
 namespace AdSim {
 
 bool Fills(double fillRate) {
+    auto& rt = Platform::Runtime::Get();
+    // Without a network no ad can be fetched.
+    if (rt.app.InternetReachability() == Platform::Reachability::NotReachable) return false;
     if (fillRate >= 1) return true;
     if (fillRate <= 0) return false;
-    return Platform::Runtime::Get().random.Value() < fillRate;
+    return rt.random.Value() < fillRate;
 }
 
 }  // namespace AdSim

@@ -29,8 +29,9 @@ private:
     std::array<int, SIM_AD_KIND_COUNT> m_shows{};
 };
 
-// Whether a load fills at `fillRate` (0..1). Rates of 0 and 1 draw nothing, so that a game with ads
-// that always (or never) fill deals the same cards as one without them.
+// Whether a load fills at `fillRate` (0..1); never while the device has no network. Rates of 0 and 1
+// draw nothing, so that a game with ads that always (or never) fill deals the same cards as one
+// without them.
 bool Fills(double fillRate);
 
 }  // namespace AdSim
