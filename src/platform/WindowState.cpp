@@ -1,7 +1,6 @@
 #include "platform/WindowState.h"
 
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -46,12 +45,12 @@ std::optional<std::string> ReadSmallFile(const fs::path& file, std::string& why)
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (!(text << in.rdbuf())) {
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
         why = "it cannot be read";
         return std::nullopt;
     }
-    return text.str();
+    return text;
 }
 
 }  // namespace
