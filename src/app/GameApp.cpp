@@ -11,6 +11,7 @@
 #include "app/StartupClock.h"
 #include "platform/Log.h"
 #include "platform/UiButton.h"
+#include "platform/WindowState.h"
 #include "platform/sdl/SdlBackend.h"
 #include "screens/GameScenes.h"
 
@@ -65,6 +66,7 @@ GameApp::GameApp(const Options& options, const Screens::GameSettings& settings) 
     Platform::BackendOptions bo;
     bo.headless = options.headless;
     bo.screen = app.ScreenSize();
+    if (!options.headless) bo.windowStateFile = options.dataDir / Platform::WINDOW_STATE_FILE;
     m_backend = Platform::Sdl::CreateBackend(bo, *m_runtime);
     // Logged once the backend stands, so that a machine without a display gets its one line only.
     Platform::Log::Info("Game: solitaire {} starting, random seed {} (replay with --seed {})", GAME_VERSION, ro.seed,

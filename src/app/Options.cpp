@@ -1,12 +1,12 @@
 #include "app/Options.h"
 
 #include <charconv>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
 #include "app/Printable.h"
 #include "app/ScriptDriver.h"
+#include "platform/sdl/SdlStorage.h"
 
 namespace App {
 
@@ -107,15 +107,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.headless && o.script.empty()) return Fail("--headless needs --script FILE");
-    if (o.dataDir.empty()) o.dataDir = DefaultDataDir(APP_IDENTIFIER);
+    if (o.dataDir.empty()) o.dataDir = Platform::Sdl::StorageFolder(APP_IDENTIFIER);
     return {o, 0, {}};
-}
-
-std::filesystem::path DefaultDataDir(const std::string& identifier) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / identifier;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / identifier;
-    return std::filesystem::current_path() / identifier;
 }
 
 }  // namespace App

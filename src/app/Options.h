@@ -34,9 +34,6 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 
-// The default data folder: $XDG_DATA_HOME/<identifier>, else ~/.local/share/<identifier>.
-std::filesystem::path DefaultDataDir(const std::string& identifier);
-
 std::string HelpText();
 
 }  // namespace App

@@ -71,7 +71,9 @@ bool ParseInt(const std::string& s, long& out) {
 
 bool ValidKey(const std::string& k) {
     if (k == "back" || k == "left" || k == "right" || k == "space") return true;
-    return k.size() == 1 && k[0] >= 'a' && k[0] <= 'z';
+    const bool ctrl = k.size() == 6 && k.rfind("ctrl+", 0) == 0;  // the desk's shortcuts, such as ctrl+z
+    const char letter = ctrl ? k[5] : k.size() == 1 ? k[0] : '\0';
+    return letter >= 'a' && letter <= 'z';
 }
 
 // Reads `count` numbers starting at words[first] into out (as screen points).
@@ -233,7 +235,7 @@ std::string ScriptDriver::Execute(const std::string& line, bool& quit) {
     }
     if (cmd == "key") {
         if (auto e = expect(1, "key NAME"); !e.empty()) return e;
-        if (!ValidKey(w[1])) return fmt::format("unknown key {} (back, left, right, space or a letter)", Q(w[1]));
+        if (!ValidKey(w[1])) return fmt::format("unknown key {} (back, left, right, space, a letter or ctrl+ a letter)", Q(w[1]));
         m_host.KeyDown(w[1]);
         m_host.StepFrame();
         return {};

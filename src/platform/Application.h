@@ -34,6 +34,12 @@ public:
     void Quit() { m_quit = true; }
     bool QuitRequested() const { return m_quit; }
 
+    // Run when the system is short of memory: each drops what it can make again.
+    void AddLowMemoryHandler(std::function<void()> fn) { m_lowMemory.push_back(std::move(fn)); }
+    void RunLowMemoryHandlers() const {
+        for (const auto& fn : m_lowMemory) fn();
+    }
+
     int TargetFrameRate() const { return m_targetFrameRate; }
     void SetTargetFrameRate(int fps) { m_targetFrameRate = fps; }
 
@@ -43,6 +49,7 @@ private:
     Reachability m_reachability = Reachability::ViaLocalAreaNetwork;
     std::function<bool(const std::string&)> m_opener;
     std::vector<std::string> m_opened;
+    std::vector<std::function<void()>> m_lowMemory;
     bool m_quit = false;
     int m_targetFrameRate = 60;
 };

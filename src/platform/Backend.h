@@ -15,8 +15,10 @@ class Runtime;
 
 struct BackendOptions {
     bool headless = false;
-    Vec2 screen{600, 960};  // logical screen size in pixels (the window starts at this size)
+    Vec2 screen{600, 960};  // logical screen size in pixels; the window is scaled to show it whole
     std::string title = "Solitaire";
+    // Where the window's place and size are remembered between runs; empty: not remembered.
+    std::filesystem::path windowStateFile;
 };
 
 class Backend {

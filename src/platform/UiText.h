@@ -22,6 +22,8 @@ public:
 
     // The rendered picture of the current text (empty when there is no text or no font).
     ImagePtr Rendered() const;
+    // Forgets the picture (it is rendered again when next drawn), to give memory back.
+    void DropCache() const { m_cache.reset(); }
 
 private:
     mutable ImagePtr m_cache;

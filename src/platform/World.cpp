@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/Camera.h"
-#include "platform/DrawList.h"
 #include "platform/HitArea.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/UiButton.h"
+#include "platform/UiPick.h"
 
 namespace Platform {
 
@@ -92,24 +92,6 @@ void World::Frame(float dt) {
 }
 
 namespace {
-
-// The UI element under a screen point that catches touches, or none.
-UiElement* PickUi(const World& world, Vec2 screen) {
-    auto elements = UiElementsInDrawOrder(world);
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        UiElement* e = *it;
-        if (!e->raycastTarget || !e->IsActiveAndEnabled() || !e->GroupCatchesTouches()) continue;
-        if (e->ScreenRect().Contains(screen)) return e;
-    }
-    return nullptr;
-}
-
-// The button that owns a UI element: the element itself or its nearest ancestor with one.
-UiButton* OwningButton(UiElement* e) {
-    for (GameObject* o = e ? &e->gameObject() : nullptr; o; o = o->Parent())
-        if (auto* b = o->GetComponent<UiButton>()) return b;
-    return nullptr;
-}
 
 // The front-most enabled hit area under a world point: the smallest depth, the later one on a tie.
 GameObject* PickHitArea(const World& world, Vec3 point) {

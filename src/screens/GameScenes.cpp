@@ -29,6 +29,7 @@
 #include "screens/GameControl.h"
 #include "screens/HomeController.h"
 #include "screens/HomeScreenBuilder.h"
+#include "screens/KeyboardShortcuts.h"
 #include "screens/LoadingBarBuilder.h"
 #include "screens/LoadingController.h"
 #include "screens/LoadingScene.h"
@@ -127,6 +128,8 @@ void BuildScreens(Platform::World& world, Platform::GameObject& canvas, const Ar
     Ui::Label(waiting.gameObject(), "text", {}, {l.screen.x, l.Px(60)}, "Loading...", l.Font(40), Ui::TITLE_INK, true);
     waiting.gameObject().SetActive(false);
     root.loadingForAd = &waiting.gameObject();
+
+    AddKeyboardShortcuts(world);
 
     auto& adjust = world.Create("AdjustManager").AddComponent<AdjustManager>();
     adjust.SetSdk(options.sdks.attribution);

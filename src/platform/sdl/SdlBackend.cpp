@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,11 +13,14 @@
 #include <fmt/format.h>
 
 #include "platform/Log.h"
+#include "platform/LowMemory.h"
 #include "platform/Runtime.h"
 #include "platform/SoftwareRenderer.h"
+#include "platform/WindowLayout.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace Platform::Sdl {
 
@@ -39,8 +43,12 @@ void CheckDisplay() {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-// Key names the game and the script driver use.
-std::string KeyName(SDL_Keycode key) {
+// Key names the game and the script driver use. Ctrl with a letter is "ctrl+" and the letter; keys
+// held with Alt or the system key belong to the desktop and are not passed on.
+std::string KeyName(SDL_Keycode key, Uint16 mod) {
+    if (mod & (KMOD_ALT | KMOD_GUI)) return {};
+    const bool letter = key >= SDLK_a && key <= SDLK_z;
+    if (mod & KMOD_CTRL) return letter ? "ctrl+" + std::string(1, static_cast<char>(key)) : std::string();
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return "back";
@@ -49,13 +57,14 @@ std::string KeyName(SDL_Keycode key) {
         case SDLK_SPACE: return "space";
         default: break;
     }
-    if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('a' + (key - SDLK_a)));
+    if (letter) return std::string(1, static_cast<char>(key));
     return {};
 }
 
 class SdlBackend : public Backend {
 public:
-    SdlBackend(const BackendOptions& options, Runtime& runtime) : m_headless(options.headless) {
+    SdlBackend(const BackendOptions& options, Runtime& runtime)
+        : m_headless(options.headless), m_logical(options.screen) {
         const int w = static_cast<int>(options.screen.x);
         const int h = static_cast<int>(options.screen.y);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -65,17 +74,17 @@ public:
             if (SDL_Init(0) != 0) throw std::runtime_error(SdlError("SDL_Init"));
             m_size = {w, h};
         } else {
+            // Fingers are read as fingers; the mouse must not come back as a second, synthetic finger.
+            SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+            // The Android back key is the game's back key, not the activity's "finish".
+            SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
             if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
                 throw NoDisplay(fmt::format(NO_DISPLAY, SdlError("SDL_Init")));
             CheckDisplay();
-            m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-            if (!m_window) throw std::runtime_error(SdlError("SDL_CreateWindow"));
-            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+            m_window = std::make_unique<SdlWindow>(options.title, m_logical, options.windowStateFile);
+            m_renderer = SDL_CreateRenderer(m_window->Get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window->Get(), -1, SDL_RENDERER_SOFTWARE);
             if (!m_renderer) throw std::runtime_error(SdlError("SDL_CreateRenderer"));
-            // The game keeps its logical screen when the window is resized: letterboxed.
-            SDL_RenderSetLogicalSize(m_renderer, w, h);
             SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         }
         runtime.SetText(std::make_unique<SdlText>());
@@ -86,44 +95,36 @@ public:
     }
 
     ~SdlBackend() override {
-        for (auto& [id, t] : m_textures) SDL_DestroyTexture(t.texture);
+        DropTextures();
         if (m_renderer) SDL_DestroyRenderer(m_renderer);
         if (m_surface) SDL_FreeSurface(m_surface);
-        if (m_window) SDL_DestroyWindow(m_window);
+        m_window.reset();
         SDL_Quit();
     }
 
     void PumpEvents(Runtime& runtime) override {
+        if (!m_window) return;  // headless: no window, no events
         SDL_Event e;
         bool redraw = false;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: runtime.app.Quit(); break;
+                case SDL_QUIT:
+                case SDL_APP_TERMINATING: runtime.app.Quit(); break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT)
-                        runtime.input.Press({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-                    break;
-                case SDL_MOUSEMOTION:
-                    runtime.input.Move({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-                    break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT) {
-                        runtime.input.Move({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-                        runtime.input.Release();
-                    }
+                case SDL_MOUSEMOTION: OnMouse(runtime.input, e); break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: OnFinger(runtime.input, e.tfinger); break;
+                case SDL_KEYDOWN: OnKey(runtime, e.key); break;
+                case SDL_APP_WILLENTERBACKGROUND: SetPaused(runtime, true); break;
+                case SDL_APP_DIDENTERFOREGROUND: SetPaused(runtime, false); break;
+                case SDL_APP_LOWMEMORY:
+                    HandleLowMemory(runtime);
+                    DropTextures();
+                    redraw = true;
                     break;
-                case SDL_KEYDOWN:
-                    if (!e.key.repeat)
-                        if (auto name = KeyName(e.key.keysym.sym); !name.empty()) runtime.input.Key(name);
-                    break;
-                case SDL_APP_WILLENTERBACKGROUND: runtime.world.SetPaused(true); break;
-                case SDL_APP_DIDENTERFOREGROUND: runtime.world.SetPaused(false); break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) runtime.world.SetPaused(true);
-                    if (e.window.event == SDL_WINDOWEVENT_RESTORED) runtime.world.SetPaused(false);
-                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                        redraw = true;
-                    break;
+                case SDL_WINDOWEVENT: redraw |= OnWindow(runtime, e.window); break;
                 default: break;
             }
         }
@@ -138,8 +139,15 @@ public:
                             m_surface->pitch / 4);
             return;
         }
+        // The logical screen fills as much of the drawable area as it can with its aspect kept; the
+        // letterbox stays black, and nothing (the felt overhangs the screen) is drawn into it.
+        m_view = FitViewport(DrawableSize(), m_logical);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_renderer);
+        const SDL_Rect clip{static_cast<int>(m_view.origin.x), static_cast<int>(m_view.origin.y),
+                            static_cast<int>(m_view.size.x), static_cast<int>(m_view.size.y)};
+        SDL_RenderSetClipRect(m_renderer, &clip);
         for (const DrawItem& item : list) DrawOne(item);
         SDL_RenderPresent(m_renderer);
         DropUnusedTextures();
@@ -188,6 +196,91 @@ private:
         m_software.Forget();  // new pixels, even if at the old address
     }
 
+    // The renderer's pixels: more than the window's points on a high-density display.
+    Vec2 DrawableSize() const {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0) return m_window->Size();
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+
+    Vec2 ToLogical(Vec2 windowPoint) const {
+        return WindowToLogical(windowPoint, m_window->Size(), DrawableSize(), m_logical);
+    }
+
+    // The mouse is the finger on a desk. Mouse events that SDL makes from touches are dropped: the
+    // finger events carry those touches already.
+    void OnMouse(Input& input, const SDL_Event& e) {
+        if (e.type == SDL_MOUSEMOTION) {
+            if (e.motion.which == SDL_TOUCH_MOUSEID || m_finger) return;
+            input.Move(ToLogical({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+            return;
+        }
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || m_finger) return;
+        const Vec2 at = ToLogical({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            input.Press(at);
+        } else {
+            input.Move(at);
+            input.Release();
+        }
+    }
+
+    // One finger is the touch; others are ignored until it lifts (the game knows one touch only).
+    void OnFinger(Input& input, const SDL_TouchFingerEvent& f) {
+        if (f.touchId == SDL_MOUSE_TOUCHID) return;
+        const Vec2 window = m_window->Size();
+        const Vec2 at = ToLogical({f.x * window.x, f.y * window.y});
+        if (f.type == SDL_FINGERDOWN) {
+            if (m_finger || input.TouchHeld()) return;
+            m_finger = f.fingerId;
+            input.Press(at);
+            return;
+        }
+        if (m_finger != f.fingerId) return;
+        input.Move(at);
+        if (f.type == SDL_FINGERUP) {
+            input.Release();
+            m_finger.reset();
+        }
+    }
+
+    void OnKey(Runtime& runtime, const SDL_KeyboardEvent& k) {
+        if (k.repeat) return;
+        // Full screen is the window's business; Escape stays the back key.
+        if (k.keysym.sym == SDLK_F11 && !(k.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) {
+            m_window->ToggleFullscreen();
+            return;
+        }
+        if (auto name = KeyName(k.keysym.sym, k.keysym.mod); !name.empty()) runtime.input.Key(name);
+    }
+
+    // Returns whether the window needs drawing again.
+    bool OnWindow(Runtime& runtime, const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(runtime, true); return false;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(runtime, false); return true;
+            case SDL_WINDOWEVENT_MOVED:
+                m_window->NoteGeometry();
+                return false;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                m_window->NoteGeometry();
+                return true;
+            case SDL_WINDOWEVENT_EXPOSED: return true;
+            default: return false;
+        }
+    }
+
+    // As the app's own pause: what is stored is on the disk before the system may end a paused app.
+    void SetPaused(Runtime& runtime, bool paused) {
+        if (paused == runtime.world.Paused()) return;
+        runtime.world.SetPaused(paused);
+        if (!paused) return;
+        runtime.prefs.Save();
+        m_window->Remember();
+    }
+
     struct Texture {
         std::weak_ptr<const Image> image;
         SDL_Texture* texture;
@@ -219,10 +312,17 @@ private:
         }
     }
 
+    void DropTextures() {
+        for (auto& [id, t] : m_textures) SDL_DestroyTexture(t.texture);
+        m_textures.clear();
+    }
+
     void DrawOne(const DrawItem& item) {
         const float fill = std::clamp(item.fill, 0.0f, 1.0f);
-        SDL_FRect dst{item.rect.centre.x - item.rect.size.x / 2, item.rect.centre.y - item.rect.size.y / 2,
-                      item.rect.size.x * fill, item.rect.size.y};
+        const float k = m_view.scale;
+        SDL_FRect dst{m_view.origin.x + (item.rect.centre.x - item.rect.size.x / 2) * k,
+                      m_view.origin.y + (item.rect.centre.y - item.rect.size.y / 2) * k, item.rect.size.x * fill * k,
+                      item.rect.size.y * k};
         if (!item.image) {
             SDL_SetRenderDrawColor(m_renderer, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                                    Channel(item.color.a));
@@ -239,7 +339,10 @@ private:
     }
 
     bool m_headless;
-    SDL_Window* m_window = nullptr;
+    Vec2 m_logical;
+    Viewport m_view;
+    std::optional<SDL_FingerID> m_finger;  // the finger that is the touch
+    std::unique_ptr<SdlWindow> m_window;
     std::pair<int, int> m_size;      // headless: the frame's width and height
     std::unique_ptr<Image> m_frame;  // headless: the pixels m_surface shows, while they are needed
     SDL_Surface* m_surface = nullptr;
