@@ -446,9 +446,14 @@ void Table::SetAttributeCardResult(const std::vector<int>& moved, int collum, in
 void Table::Handle_OnCardEndDrag(Vec3 position, int index, int collum) {
     for (size_t i = 0; i < m_Result.size(); ++i) {
         Card& card = *Cards[m_Result[i]];
+        // The pile too, not the place alone: the flight that was to give a card of the run its pile
+        // (an undo on its way back) ends here without landing.
         Tweener::CancelMoves(card.Object());
         card.Object().SetPosition(position);
-        if (collum < TOTAL) card.SetIndex(index + static_cast<int>(i));
+        if (collum < TOTAL) {
+            card.SetCollum(collum);
+            card.SetIndex(index + static_cast<int>(i));
+        }
         Sounds().PlaySoundWrong();
     }
     ResetResult();
@@ -506,13 +511,21 @@ void Table::Undo(const ::Undo& undo, int cardflip, bool isFlip) {
         m_CardDraw->Undo(Cards, undo);
         return;
     }
+    if (undo.ListCard.empty()) return;
+    // As in a move, the face-up cards take no touch while cards fly back: a flight crosses the other
+    // piles and may hide a card that would still count as touchable.
+    BlockClick();
     const auto record = std::make_shared<const ::Undo>(undo);
     const Vec2 slot = Slot(undo.Collum);
     for (size_t k = 0; k < undo.ListCard.size(); ++k) {
         const int place = undo.Index + static_cast<int>(k);
         const float y = Pile::IsTableau(undo.Collum) ? slot.y - GameData::CARD_RATIO * static_cast<float>(place) : slot.y;
+        // The first landing snaps every card of the run to its place, which ends the other flights.
         Tweener::Move(Cards[undo.ListCard[k]]->Object(), {slot.x, y, static_cast<float>(-place)}, GameData::TIME_MOVEDRAW)
-            .SetOnComplete([this, record] { SetListCardUndoAttri(*record); });
+            .SetOnComplete([this, record] {
+                SetListCardUndoAttri(*record);
+                EnableClick();
+            });
     }
 }
 

@@ -136,6 +136,12 @@ std::string Press(const json& s, std::mt19937& rng) {
     return "frames " + std::to_string(FRAMES[pick(6)]);
 }
 
+std::string History(const std::vector<std::string>& pressed) {
+    std::string history;
+    for (const std::string& p : pressed) history += p + "\n";
+    return history;
+}
+
 class ImpatientPlay : public ::testing::TestWithParam<int> {
 protected:
     void TearDown() override { GameData::MODEDRAW = m_mode; }
@@ -157,8 +163,13 @@ TEST_P(ImpatientPlay, ASettledTableHoldsEveryCardOnceAndItsObjectsAgree) {
     int checked = 0;
     for (int step = 0; step < STEPS && !HasFailure(); ++step) {
         pressed.push_back(Press(s, rng));
+        const json before = s;
         s = game.Do(pressed.back());
-        if (HasFailure()) break;  // tapcard or dragcard found no part of a card the state shows reachable
+        if (HasFailure()) {  // tapcard or dragcard found no part of a card the state shows reachable
+            ADD_FAILURE() << "seed " << seed << ", step " << step << ", after:\n" << History(pressed)
+                          << "on the table:\n" << before.dump();
+            break;
+        }
         // Now and then the player stops until the table rests; mostly the next press follows at once.
         if (std::uniform_int_distribution<int>(0, 2)(rng) == 0) {
             s = game.Settle();
@@ -168,9 +179,7 @@ TEST_P(ImpatientPlay, ASettledTableHoldsEveryCardOnceAndItsObjectsAgree) {
         ++checked;
         const std::string split = Split(s);
         if (split.empty()) continue;
-        std::string history;
-        for (const std::string& p : pressed) history += p + "\n";
-        FAIL() << "seed " << seed << ", step " << step << ": " << split << "\nafter:\n" << history;
+        FAIL() << "seed " << seed << ", step " << step << ": " << split << "\nafter:\n" << History(pressed);
     }
     // Enough of the steps came to rest to make the checks count.
     EXPECT_GT(checked, STEPS / 5);

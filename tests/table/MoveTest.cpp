@@ -101,6 +101,24 @@ TEST_F(MoveTest, DroppedRunFliesEachCardToItsOwnPlace) {
     EXPECT_EQ(sounds.sortCard, 3);
 }
 
+// A run refused while it still flies back after an undo: the return ends the flights that were to
+// give the cards their pile, so it must give them the pile as well as the place.
+TEST_F(MoveTest, RejectedRunStillFlyingBackTakesItsPileAsWellAsItsPlace) {
+    TapCard(RUN[0]);
+    Run(0.3f);
+    ASSERT_EQ(CardOf(RUN[0]).Collum(), 5);
+    table->HandleUndo();
+    Frame();
+    ASSERT_EQ(CardOf(RUN[0]).Collum(), 5) << "still in flight";
+    // The card object's touch and release, far from every pile that takes the run.
+    const Platform::Vec3 at = Where(RUN[0]);
+    model->HandleOnTouch(2, 0, RUN[0], {at.x, at.y});
+    model->HandleEndDrag(2, 0, RUN[0], {at.x + 3 * GameData::CARD_WIDTH, at.y});
+    Run(0.3f);
+    for (int i = 0; i < 3; ++i) ExpectInPlace(RUN[i], 2, i);
+    EXPECT_EQ(model->Collums[2], (std::vector<int>{RUN[0], RUN[1], RUN[2]}));
+}
+
 TEST_F(MoveTest, RejectedWasteCardReturnsToTheWasteAtItsPressedDepth) {
     DrawStock();
     DrawStock();

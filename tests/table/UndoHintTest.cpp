@@ -41,6 +41,29 @@ TEST_F(UndoHintTest, UndoFliesARunBackToItsPlacesAndTurnsTheUncoveredCardDown) {
     EXPECT_EQ(play.moves, moves + 1);
 }
 
+// A flight back crosses the other piles and may hide their cards, as a move's flight does; the block
+// ends when the run has landed.
+TEST_F(UndoHintTest, UndoTakesTheClickBlockUntilItsCardsLand) {
+    Layout layout;
+    layout.columns[1] = {SEVEN, C(6, 1)};
+    layout.columns[3] = {EIGHT};
+    layout.columns[5] = {NINE};
+    layout.stock = {C(12, 3)};
+    Lay(layout);
+    TapCard(SEVEN);
+    Run(0.3f);
+    ASSERT_EQ(CardOf(SEVEN).Collum(), 3);
+    table->HandleUndo();
+    Frame();
+    for (const int code : {SEVEN, C(6, 1), EIGHT, NINE}) EXPECT_FALSE(CardOf(code).IsInteractable()) << code;
+    EXPECT_FALSE(Stock().IsDrawEnabled());
+    Run(0.2f);
+    ExpectInPlace(SEVEN, 1, 0);
+    ExpectInPlace(C(6, 1), 1, 1);
+    for (const int code : {SEVEN, C(6, 1), EIGHT, NINE}) EXPECT_TRUE(CardOf(code).IsInteractable()) << code;
+    EXPECT_TRUE(Stock().IsDrawEnabled());
+}
+
 TEST_F(UndoHintTest, UndoPutsAFoundationCardBackOnTheFoundationSlot) {
     Layout layout;
     layout.foundations[0] = {C(1, 0), C(2, 0)};
