@@ -235,7 +235,7 @@ std::string ScriptDriver::Execute(const std::string& line, bool& quit) {
     }
     if (cmd == "key") {
         if (auto e = expect(1, "key NAME"); !e.empty()) return e;
-        if (!ValidKey(w[1])) return fmt::format("unknown key {} (back, left, right, space, a letter or ctrl+ a letter)", Q(w[1]));
+        if (!ValidKey(w[1])) return fmt::format("unknown key {} (back, left, right, space, a letter or ctrl+letter)", Q(w[1]));
         m_host.KeyDown(w[1]);
         m_host.StepFrame();
         return {};

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadLines,
     ::testing::Values(BadLine{"jump 1 2", "unknown command 'jump'"}, BadLine{"tap 1", "usage: tap X Y"},
                       BadLine{"tap 1 x", "'x' is not a number"}, BadLine{"tap 1 nan", "'nan' is not a number"},
-                      BadLine{"key f1", "unknown key 'f1' (back, left, right, space or a letter)"},
+                      BadLine{"key f1", "unknown key 'f1' (back, left, right, space, a letter or ctrl+letter)"},
                       BadLine{"wait -1", "'-1' is not a number of seconds from 0 to 86400"},
                       BadLine{"click menu", "control 'menu' is not shown"},
                       BadLine{"tapcard 52", "'52' is not a card code 0-51"},
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"screenshot bad.png", "cannot write 'bad.png': disk full"},
                       BadLine{"screenshot   # no name", "usage: screenshot FILE"}, BadLine{"state now", "usage: state"},
                       BadLine{"tap 1 \x1b[2J", "'\\x1B[2J' is not a number"},
-                      BadLine{"key \xff", "unknown key '\\xFF' (back, left, right, space or a letter)"},
+                      BadLine{"key \xff", "unknown key '\\xFF' (back, left, right, space, a letter or ctrl+letter)"},
                       BadLine{"fly" + std::string(60'000, 'y'), "unknown command 'fly" + std::string(57, 'y') + "...'"},
                       BadLine{std::string(App::MAX_SCRIPT_LINE + 1, ' '), "line too long"}));
 

@@ -28,10 +28,7 @@ TEST(KeyboardShortcutMap, NamesTheFourActions) {
 
 class KeyboardShortcutsTest : public PlayScreenFixture {
 protected:
-    KeyboardShortcutsTest() {
-        Screens::AddKeyboardShortcuts(rt.world);
-        Run(0.1f);
-    }
+    KeyboardShortcutsTest() { Run(0.1f); }  // the main scene carries the shortcuts
     void Press(const char* key) {
         rt.input.Key(key);
         rt.Frame(FRAME);
