@@ -79,6 +79,8 @@ public:
     // Takes back the last record; counts as a move.
     void Undo();
     void ClearUndo() { m_Undo.clear(); }
+    // The undo stack of a game taken up again.
+    void SetListUndo(std::vector<::Undo> undo) { m_Undo = std::move(undo); }
 
     // --- hints and end of the deal ---
     // Searches every useful move and hands the list to the table.

@@ -90,6 +90,7 @@ void PlayGameController::StartGame() {
     BaseKestrel::DEBUG::Log("PlayGameController", "StartGame");
     RequestInterstitial();
     isPlayGame = true;
+    if (OnNewDeal) OnNewDeal();
     if (Root()) Root()->isPlayGame = true;
     TheTable().SetNextDeal(firstDeal);
     TheTable().InitTable();
@@ -138,6 +139,21 @@ void PlayGameController::ContinueNewGame() {
     ActiveUI(false);
     SetTime(0);
     SetMoveCount(0);
+    if (OnNewDeal) OnNewDeal();
+}
+
+void PlayGameController::ContinueGame(int moves, int time, bool clockRunning, bool canFinish) {
+    isPlayGame = true;
+    if (Root()) Root()->isPlayGame = true;
+    if (AutoWinPopUp) AutoWinPopUp->SetActive(false);
+    HideLosePopUp();
+    ShowAutoWinButton(canFinish);
+    SetMoveCount(moves);
+    SetTime(time);
+    ActiveUI(true);
+    StopTimeCount();
+    // The clock goes on from where it stood: its next second is a whole second away.
+    if (clockRunning) m_Clock = InvokeRepeating([this] { AddTime(); }, 1, 1);
 }
 
 void PlayGameController::ShowPlayGame() {
@@ -287,6 +303,7 @@ void PlayGameController::ShowAutoWinButton(bool isShow) {
 
 void PlayGameController::ShowWin() {
     StopTimeCount();
+    if (OnGameWon) OnGameWon();
     Sound(&AudioController::PlayWinGame);
     if (Stats) Stats->OnWin(m_Time);
     if (PopupController) PopupController->ShowPopup(m_Time);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,9 @@ public:
     bool isPlayGame = false;
     bool isAuto = false;
     int countHint = 0;
+    // Told when a new deal starts and when a game ends in a win (the saved game follows both).
+    std::function<void()> OnNewDeal;
+    std::function<void()> OnGameWon;
 
     void Awake() override;
     void Update() override;
@@ -52,6 +56,9 @@ public:
     void StartGame();
     void NewGame() override;
     void ContinueNewGame();
+    // The screen of a game taken up again, whose table is already laid out: its counter and clock, the
+    // buttons on, Auto in place of Undo when the game can finish by itself.
+    void ContinueGame(int moves, int time, bool clockRunning, bool canFinish);
     void ShowPlayGame();
     void HidePlayGame();
 

@@ -67,6 +67,11 @@ void DrawCard::InitCardDraw(std::vector<int> list) {
     ListCardResult = std::move(list);
 }
 
+void DrawCard::SetLists(std::vector<int> stock, std::vector<int> waste) {
+    ListCardResult = std::move(stock);
+    ListCardDrawed = std::move(waste);
+}
+
 // --------------------------------------------------------------------------- a press
 
 void DrawCard::Draw(GameData::eModeDraw mode, const CardObjects& Cards) {

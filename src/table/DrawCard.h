@@ -29,6 +29,8 @@ public:
 
     // A new deal: the waste empties and `list` becomes the stock, its last entry on top.
     void InitCardDraw(std::vector<int> list);
+    // A game taken up again: the stock and the waste as they were.
+    void SetLists(std::vector<int> stock, std::vector<int> waste);
     // One press on the stock.
     void Draw(GameData::eModeDraw mode, const CardObjects& Cards);
     // Lays out the waste fan.
@@ -59,6 +61,8 @@ public:
     std::vector<int>& GetListCardDraw();
     // Takes back a draw, a turn-over or a waste card played onto a pile.
     void Undo(const CardObjects& Cards, const ::Undo& undo);
+    // Where the waste card at `place` lies in the fan.
+    Platform::Vec3 FanPlace(const Card& card, int place) const;
 
     bool IsDrawEnabled() const;
     bool IsHintShown() const;
@@ -76,8 +80,6 @@ private:
     // The quick flip of a drawn card.
     void AnimationCard(Card& card);
     void TakeOff(Card& card) const;
-    // Where the waste card at `place` lies in the fan.
-    Platform::Vec3 FanPlace(const Card& card, int place) const;
     bool InWaste(int value) const;
     bool InStock(int value) const;
     void UndoTurnOver(const CardObjects& Cards);

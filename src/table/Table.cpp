@@ -319,6 +319,18 @@ void Table::ResetTable() {
     m_CardDraw->InitCardDraw(StockCards());
 }
 
+void Table::StopMotion() {
+    Tweener::CancelAll();
+    if (isShowAnimation) StopAnimation();
+    HideHint();
+    ChiaBai = false;
+    m_Gathering = false;
+    ResetResult();
+    isDrag = false;
+    ListCardFlip.clear();
+    rectange.Reset();
+}
+
 void Table::ResetAllCard() {
     for (Card* card : Cards) {
         card->ResetCard();

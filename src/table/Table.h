@@ -60,6 +60,8 @@ public:
     void CHIABAI();
     // Gathers every card at the stock and prepares the next deal.
     void ResetTable();
+    // Every animation, the deal and the celebration stopped; no gesture, hint or click block left over.
+    void StopMotion();
     // Card back `index` on every face-down card and on the stock image, at once.
     void ChangeCardBack(int index);
     void SetCardBack(int index) { ChangeCardBack(index); }
