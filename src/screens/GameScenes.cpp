@@ -46,6 +46,7 @@
 #include "screens/PopupController.h"
 #include "screens/RatePopupBuilder.h"
 #include "screens/ResultPopupBuilder.h"
+#include "screens/SavedGameKeeper.h"
 #include "screens/SceneManager.h"
 #include "screens/SettingController.h"
 #include "screens/SettingsScreenBuilder.h"
@@ -130,6 +131,7 @@ void BuildScreens(Platform::World& world, Platform::GameObject& canvas, const Ar
     root.loadingForAd = &waiting.gameObject();
 
     AddKeyboardShortcuts(world);
+    AddSavedGameKeeper(world);
 
     auto& adjust = world.Create("AdjustManager").AddComponent<AdjustManager>();
     adjust.SetSdk(options.sdks.attribution);

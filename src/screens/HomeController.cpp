@@ -7,6 +7,7 @@
 #include "screens/PanelView.h"
 #include "screens/PlayGameController.h"
 #include "screens/SceneManager.h"
+#include "screens/SavedGameKeeper.h"
 #include "screens/SettingController.h"
 #include "screens/StatsController.h"
 
@@ -32,6 +33,11 @@ void HomeController::OnDestroy() {
 
 void HomeController::ShowHome(bool isplay) {
     isPlayGame = isplay;
+    if (ContinueButton) {
+        const bool saved = SavedGameKeeper::instance && SavedGameKeeper::instance->HasSavedGame();
+        const bool playing = SceneManager::instance && SceneManager::instance->isPlayGame;
+        ContinueButton->SetActive(saved && !playing);
+    }
     Screens::ShowPanel(Alpha);
     Config::IsClickCard = false;
 }
@@ -69,6 +75,11 @@ void HomeController::ButtonSettingClick() {
     HideHome();
     auto* root = SceneManager::instance;
     if (root && root->SettingController) root->SettingController->ShowSetting(false);
+}
+
+void HomeController::OnButtonContinueClick() {
+    ButtonSound();
+    if (SavedGameKeeper::instance) SavedGameKeeper::instance->Continue();
 }
 
 void HomeController::OnButtonStatsClick() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Panel.h"
 #include "platform/Routine.h"
 
@@ -14,6 +15,8 @@ public:
     Platform::Panel* Alpha = nullptr;  // when not set: the panel on the same object
     bool isPlayGame = false;           // the home screen was opened from the play screen
     std::string RateURL;               // the app's store page, copied at start
+    // Continue, shown while a game saved by an earlier run waits and none is played in this one.
+    Platform::GameObject* ContinueButton = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -26,6 +29,7 @@ public:
     void ButtonSettingClick();
     void OnButtonRateUSClick();
     void OnButtonStatsClick();
+    void OnButtonContinueClick();
     // Whether another app is installed; a desktop has no package manager to ask.
     bool CheckAppInstallation(const std::string& bundleId) const;
     Platform::Routine WaitNewGame();

@@ -38,6 +38,7 @@ HomeController& BuildHomeScreen(Platform::GameObject& canvas, const Art::ArtSet&
         void (HomeController::*click)();
     };
     const Entry entries[] = {
+        {"home.continue", Art::ButtonStyle::Blue, Art::Icon::Play, "Continue", &HomeController::OnButtonContinueClick},
         {"home.arcade", Art::ButtonStyle::Orange, Art::Icon::Arcade, "Arcade", &HomeController::OnButtonArcadeClick},
         {"home.classic", Art::ButtonStyle::Green, Art::Icon::Classic, "Classic", &HomeController::OnButtonClassisClick},
         {"home.settings", Art::ButtonStyle::Blue, Art::Icon::Settings, "Settings", &HomeController::ButtonSettingClick},
@@ -57,6 +58,10 @@ HomeController& BuildHomeScreen(Platform::GameObject& canvas, const Art::ArtSet&
         auto parts = Ui::MenuButton(root, e.control, {0, first - step * i}, l.Px(Ui::MENU_BUTTON.x, Ui::MENU_BUTTON.y),
                                     e.style, Ui::IconOf(art, e.icon), e.caption, l.Font(Ui::MENU_FONT));
         parts.button->AddListener([&home, click = e.click] { (home.*click)(); });
+        if (e.click == &HomeController::OnButtonContinueClick) {
+            home.ContinueButton = &parts.button->gameObject();
+            home.ContinueButton->SetActive(false);
+        }
     }
     HidePanel(&panel);
     return home;

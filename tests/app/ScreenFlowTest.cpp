@@ -166,6 +166,35 @@ TEST(ScreenFlowTest, EveryCaseOfTheBackKey) {
     }
 }
 
+// The game in progress survives the app: the next start offers Continue, which returns to it; a game
+// of this run hides the button again.
+TEST(ScreenFlowTest, ContinueOnTheHomeScreenReturnsToTheGameOfTheLastRun) {
+    const auto options = TestGame::HeadlessOptions(14, "continue");
+    TestGame::ReturningPlayer(options);
+    std::string stored;
+    json before;
+    {
+        GameSession game(options);
+        json s = game.ToHome();
+        EXPECT_FALSE(s["controls"]["home.continue"]["visible"].get<bool>()) << "nothing saved yet";
+        game.StartClassic();
+        before = game.Do("click stock\nwait 1\nclick stock\nwait 1\npause");
+        stored = FileText(options.dataDir / "prefs.json");
+    }
+    std::filesystem::create_directories(options.dataDir);
+    std::ofstream(options.dataDir / "prefs.json") << stored;
+    GameSession again(options);
+    json s = again.ToHome();
+    ASSERT_TRUE(s["controls"]["home.continue"]["visible"].get<bool>());
+    s = again.Do("click home.continue\nwait 0.5");
+    EXPECT_TRUE(Shown(s, "play"));
+    EXPECT_EQ(s["columns"], before["columns"]);
+    EXPECT_EQ(s["waste"], before["waste"]);
+    EXPECT_EQ(s["game"]["moves"], before["game"]["moves"]);
+    s = again.Do("click back\nframes 2");
+    EXPECT_FALSE(s["controls"]["home.continue"]["visible"].get<bool>()) << "a game of this run is under way";
+}
+
 TEST(ScreenFlowTest, YesOnTheExitDialogEndsTheRunCleanly) {
     const auto options = TestGame::HeadlessOptions(6, "exit");
     GameSession game(options);
