@@ -4,10 +4,13 @@
 #include "solver/MoveGenerator.h"
 
 #include <algorithm>
+#include <array>
 
 #include "solver/Talon.h"
 
 namespace Solver {
+bool g_Complete = false;  // TEMP
+long g_Count[128];
 
 namespace {
 
@@ -24,6 +27,7 @@ constexpr int FROM_TALON = 50;
 constexpr int EMPTIES_COLUMN = 40;
 constexpr int PARTIAL_RUN = 15;
 constexpr int FROM_FOUNDATION = 5;
+constexpr uint64_t SHAKE_RANGE = 40;
 
 int FirstEmptyColumn(const Position& p) {
     for (int c = 0; c < Position::COLUMNS; ++c)
@@ -43,6 +47,17 @@ void ForEachDestination(const Position& p, int card, int source, int firstEmpty,
 }
 
 }  // namespace
+
+void MoveGenerator::Shake(std::vector<Scored>& scored, int shake) {
+    for (auto& s : scored) {
+        uint64_t h = (uint64_t{s.move.kind} << 24 | uint64_t{s.move.from} << 16 | uint64_t{s.move.index} << 8 | s.move.to) ^
+                     (static_cast<uint64_t>(shake) * 0x9e3779b97f4a7c15ull);
+        h ^= h >> 29;
+        h *= 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 32;
+        s.score += static_cast<int>(h % SHAKE_RANGE);
+    }
+}
 
 bool MoveGenerator::IsSafe(const Position& p, int card) {
     const int rank = card / 4;
@@ -91,19 +106,108 @@ bool MoveGenerator::SafeMoveFromTalon(Position& p, std::vector<Move>& made) cons
     return moved;
 }
 
+// What the moves of one position are judged by: which cards could be moved somewhere now, and which
+// foundation cards are worth taking back.
+struct MoveGenerator::Scan {
+    Scan(const Position& position, DrawCount draw, RuleSet rules)
+        : p(position), firstEmpty(FirstEmptyColumn(position)), drawOne(draw == DrawCount::One) {
+        sizes = p.talonCount ? ReachableWasteSizes(p.talonCount, p.waste, draw, rules) : 0;
+        baseOf.fill(NOT_A_BASE);
+        for (int c = 0; c < Position::COLUMNS; ++c) {
+            for (int i = p.down[c]; i < p.count[c]; ++i) movable[p.cards[c][i]] = true;
+            if (p.count[c] > 0) baseOf[p.cards[c][p.down[c]]] = static_cast<int8_t>(p.down[c]);
+        }
+        for (int size = 1; size <= p.talonCount; ++size) {
+            if ((sizes >> size & 1) == 0) continue;
+            movable[p.talon[size - 1]] = true;
+            inTalon[p.talon[size - 1]] = true;
+        }
+        FindUsefulReturns();
+    }
+
+    // Once a run headed by the twin of `card` has been moved off its host, the twin may usefully
+    // follow onto that host: it comes from the talon or a foundation, or moving it turns a card up or
+    // empties a column that a King waits for.
+    bool TwinMayFollow(int card, bool kingWaiting) const {
+        const int twin = card ^ 1;
+        if (OnFoundation(twin)) return returnUseful[twin / 4][twin % 4];
+        if (inTalon[twin]) return !drawOne || CanCover(twin);
+        if (baseOf[twin] == NOT_A_BASE) return false;
+        return baseOf[twin] > 0 || kingWaiting;
+    }
+
+    bool OnFoundation(int card) const { return card / 4 < p.foundation[card % 4]; }
+    // A card could be laid on `card` soon: it can be moved now, or it lies on a foundation and taking
+    // it back could help (never an Ace: it goes nowhere but its foundation).
+    bool Available(int card) const {
+        return card / 4 > 0 && (movable[card] || (OnFoundation(card) && returnUseful[card / 4][card % 4]));
+    }
+    bool CanCover(int card) const {
+        if (card / 4 < 2) return false;
+        const int below = Coverer(card);
+        return Available(below) || Available(below + 1);
+    }
+    // The first of the two cards that may lie on `card` (one rank lower, the other colour).
+    static int Coverer(int card) { return (card / 4 - 1) * 4 + ((card % 4) < 2 ? 2 : 0); }
+
+    // A King could move into an empty column now to some purpose: one on face-down cards, in the
+    // talon or on a foundation (a King already heading a column gains nothing).
+    bool KingWaiting() const {
+        for (int suit = 0; suit < Position::SUITS; ++suit) {
+            const int king = KING * 4 + suit;
+            if (!Available(king)) continue;
+            bool heads = false;
+            for (int c = 0; c < Position::COLUMNS; ++c) heads = heads || (p.count[c] > 0 && p.cards[c][0] == king);
+            if (!heads) return true;
+        }
+        return false;
+    }
+
+    // Taking cards back from a foundation only helps when, in the end, a card from a column or the
+    // talon is laid on one of them. returnUseful[rank][suit]: taking back the foundation's cards down
+    // to some card of at most that rank can lead there.
+    void FindUsefulReturns() {
+        for (int rank = 2; rank < Position::RANKS; ++rank) {
+            for (int suit = 0; suit < Position::SUITS; ++suit) {
+                const int card = rank * 4 + suit;
+                bool hosts = false;
+                for (const int c : {Coverer(card), Coverer(card) + 1})
+                    hosts = hosts || movable[c] || (OnFoundation(c) && returnUseful[rank - 1][c % 4]);
+                returnUseful[rank][suit] = returnUseful[rank - 1][suit] || (OnFoundation(card) && hosts);
+            }
+        }
+    }
+
+    static constexpr int8_t NOT_A_BASE = -1;
+    const Position& p;
+    int firstEmpty;
+    bool drawOne;
+    WasteSizes sizes = 0;
+    std::array<bool, 52> movable{};  // face up in a column, or a talon card the stock can bring up
+    std::array<bool, 52> inTalon{};  // a talon card the stock can bring up
+    std::array<int8_t, 52> baseOf{};  // the list index of a column's deepest face-up card
+    std::array<std::array<bool, Position::SUITS>, Position::RANKS> returnUseful{};
+};
+
 void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const {
     thread_local std::vector<Scored> scored;
     scored.clear();
-    AddColumnMoves(p, scored);
-    AddTalonMoves(p, scored);
-    AddFoundationMoves(p, scored);
+    const Scan scan(p, m_Draw, m_Rules);
+    AddColumnMoves(scan, scored);
+    AddTalonMoves(scan, scored);
+    AddFoundationMoves(scan, scored);
+    if (m_Shake != 0) Shake(scored, m_Shake);
     std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
     moves.clear();
-    for (const Scored& s : scored) moves.push_back(s.move);
+    for (const Scored& s : scored) { moves.push_back(s.move); }
 }
 
-void MoveGenerator::AddColumnMoves(const Position& p, std::vector<Scored>& out) const {
-    const int firstEmpty = FirstEmptyColumn(p);
+// A move between columns is tried only where it may help at once: it turns a card up, it empties a
+// column for a King that waits for one, or it bares a card that can go to its foundation or take a
+// card waiting for it. Any other such move can wait until just before the move it prepares.
+void MoveGenerator::AddColumnMoves(const Scan& scan, std::vector<Scored>& out) const {
+    const Position& p = scan.p;
+    const bool kingWaiting = g_Complete || (scan.firstEmpty == NO_COLUMN && scan.KingWaiting());
     for (int c = 0; c < Position::COLUMNS; ++c) {
         const int n = p.count[c];
         if (n == 0) continue;
@@ -116,45 +220,52 @@ void MoveGenerator::AddColumnMoves(const Position& p, std::vector<Scored>& out) 
         }
         for (int i = down; i < n; ++i) {
             const int card = column[i];
-            // A King at the bottom of its column gains nothing from another empty column.
-            if (i == 0 && card / 4 == KING) continue;
-            int score = PARTIAL_RUN;
-            if (i == down && down > 0)
+            int score = 0;
+            if (i == down && down > 0) {
                 score = TURNS_UP + down;
-            else if (i == 0)
+            } else if (i == 0) {
+                if (!kingWaiting) continue;
                 score = EMPTIES_COLUMN;
-            else if (p.FitsFoundation(column[i - 1]))
+            } else if (p.FitsFoundation(column[i - 1])) {
                 score = EXPOSES_FOR_FOUNDATION;
-            ForEachDestination(p, card, c, firstEmpty, [&](int d) {
+            } else if (g_Complete || scan.TwinMayFollow(card, kingWaiting)) {
+                score = PARTIAL_RUN;
+            } else {
+                continue;
+            }
+            ForEachDestination(p, card, c, scan.firstEmpty, [&](int d) {
                 out.push_back({{Move::ColumnToColumn, from, static_cast<uint8_t>(i), static_cast<uint8_t>(d)}, score});
             });
         }
     }
 }
 
-void MoveGenerator::AddTalonMoves(const Position& p, std::vector<Scored>& out) const {
-    if (p.talonCount == 0) return;
-    const int firstEmpty = FirstEmptyColumn(p);
-    const WasteSizes sizes = ReachableWasteSizes(p.talonCount, p.waste, m_Draw, m_Rules);
+void MoveGenerator::AddTalonMoves(const Scan& scan, std::vector<Scored>& out) const {
+    const Position& p = scan.p;
     for (int size = 1; size <= p.talonCount; ++size) {
-        if ((sizes >> size & 1) == 0) continue;
+        if ((scan.sizes >> size & 1) == 0) continue;
         const int card = p.talon[size - 1];
         const auto from = static_cast<uint8_t>(size);
         if (p.FitsFoundation(card)) out.push_back({{Move::TalonToFoundation, from, 0, 0}, TALON_TO_FOUNDATION});
         if (card / 4 == 0) continue;  // an Ace goes nowhere better than its foundation
-        ForEachDestination(p, card, NO_COLUMN, firstEmpty, [&](int d) {
+        // With one card a press a talon card can be had at any time, so it only goes to a column when
+        // a card waits to be laid on it. With three, taking it out also shifts what comes up.
+        if (!g_Complete && m_Draw == DrawCount::One && !scan.CanCover(card)) continue;
+        ForEachDestination(p, card, NO_COLUMN, scan.firstEmpty, [&](int d) {
             out.push_back({{Move::TalonToColumn, from, 0, static_cast<uint8_t>(d)}, FROM_TALON});
         });
     }
 }
 
-void MoveGenerator::AddFoundationMoves(const Position& p, std::vector<Scored>& out) const {
-    const int firstEmpty = FirstEmptyColumn(p);
+// A card comes back from its foundation only on the way to a card waiting to be laid on one.
+void MoveGenerator::AddFoundationMoves(const Scan& scan, std::vector<Scored>& out) const {
+    const Position& p = scan.p;
     for (int suit = 0; suit < Position::SUITS; ++suit) {
-        // An Ace taken back could only lie on a Two, where it helps nothing.
-        if (p.foundation[suit] < 2) continue;
+        if (p.foundation[suit] == 0) continue;
         const int card = (p.foundation[suit] - 1) * 4 + suit;
-        ForEachDestination(p, card, NO_COLUMN, firstEmpty, [&](int d) {
+        if (!g_Complete && !scan.returnUseful[card / 4][suit]) continue;
+        if (g_Complete && card / 4 == 0) continue;
+        ForEachDestination(p, card, NO_COLUMN, scan.firstEmpty, [&](int d) {
             out.push_back({{Move::FoundationToColumn, static_cast<uint8_t>(suit), 0, static_cast<uint8_t>(d)}, FROM_FOUNDATION});
         });
     }

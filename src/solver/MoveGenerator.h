@@ -10,7 +10,8 @@ namespace Solver {
 
 class MoveGenerator {
 public:
-    MoveGenerator(DrawCount draw, RuleSet rules) : m_Draw(draw), m_Rules(rules) {}
+    // `shake`: 0 for the plain order; any other value perturbs the order (the same way each time).
+    MoveGenerator(DrawCount draw, RuleSet rules, int shake = 0) : m_Draw(draw), m_Rules(rules), m_Shake(shake) {}
 
     // Plays every safe foundation move, one after another, and appends them to `made`.
     void ApplySafeMoves(Position& position, std::vector<Move>& made) const;
@@ -28,13 +29,17 @@ private:
         Move move;
         int score;
     };
-    void AddColumnMoves(const Position& p, std::vector<Scored>& out) const;
-    void AddTalonMoves(const Position& p, std::vector<Scored>& out) const;
-    void AddFoundationMoves(const Position& p, std::vector<Scored>& out) const;
+    struct Scan;
+    // Adds to every score a number fixed by the move and the shake.
+    static void Shake(std::vector<Scored>& scored, int shake);
+    void AddColumnMoves(const Scan& scan, std::vector<Scored>& out) const;
+    void AddTalonMoves(const Scan& scan, std::vector<Scored>& out) const;
+    void AddFoundationMoves(const Scan& scan, std::vector<Scored>& out) const;
     bool SafeMoveFromTalon(Position& position, std::vector<Move>& made) const;
 
     DrawCount m_Draw;
     RuleSet m_Rules;
+    int m_Shake;
 };
 
 }  // namespace Solver

@@ -3,11 +3,15 @@
 
 #include "solver/Steps.h"
 
+#include <algorithm>
+
 namespace Solver {
 
 namespace {
 // The clock is read once every so many positions.
 constexpr uint64_t CLOCK_EVERY = 1024;
+constexpr uint64_t FIRST_ROUND_NODES = 20000;
+constexpr uint64_t ROUND_GROWTH = 3;
 
 bool IsWon(const Position& p, RuleSet rules) {
     // The game finishes by itself once no column card lies face down.
@@ -25,12 +29,22 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     m_OutOfTime = false;
     m_Cut = false;
     if (m_Frames.empty()) m_Frames.resize(1);
-    m_Frames[0].position = root;
 
-    const MoveGenerator generator(draw, rules);
     const KeyMaker keys(root, draw, rules);
     Result result;
-    result.verdict = Run(generator, keys, rules);
+    // Rounds of growing budget, each a complete search with its own shake of the move order: a line
+    // that a bad early choice hides from one order is often found at once by another, and a round that
+    // ends without running out proves a loss.
+    uint64_t roundNodes = FIRST_ROUND_NODES;
+    for (int round = 0;; ++round) {
+        m_Table.Clear();
+        m_Cut = false;
+        m_RoundEnd = std::min(budget.nodes, m_Nodes + roundNodes);
+        m_Frames[0].position = root;
+        result.verdict = Run(MoveGenerator(draw, rules, round), keys, rules);
+        if (result.verdict != Verdict::Unknown || m_Cut || m_Nodes >= budget.nodes || m_OutOfTime) break;
+        roundNodes *= ROUND_GROWTH;
+    }
     result.nodes = m_Nodes;
     if (result.verdict == Verdict::Won) result.steps = WriteSteps(root, Line(m_Depth), draw, rules);
     result.seconds = std::chrono::duration<double>(Clock::now() - m_Started).count();
@@ -89,3 +103,14 @@ std::vector<Move> Search::Line(size_t depth) const {
 }
 
 }  // namespace Solver
+
+#include <cstdio>
+namespace Solver {
+void Search::Dump() const {
+    auto line = Line(m_Depth);
+    std::printf("depth %zu line %zu:", m_Depth, line.size());
+    int k[5]={0};
+    for (auto& m : line) { k[m.kind]++; }
+    std::printf(" c2f %d c2c %d t2f %d t2c %d f2c %d\n", k[0],k[1],k[2],k[3],k[4]);
+}
+}

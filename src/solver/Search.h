@@ -27,6 +27,8 @@ public:
 
     Result Solve(const Position& root, DrawCount draw, RuleSet rules, const Budget& budget);
 
+    void Dump() const;  // TEMP
+    std::vector<Move> DebugLine() const { return Line(m_Depth); }  // TEMP
 private:
     struct Frame {
         Position position;
@@ -40,7 +42,7 @@ private:
 
     Verdict Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
     Entry Enter(Frame& frame, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
-    bool OutOfBudget() const { return m_Nodes >= m_Budget.nodes || m_OutOfTime; }
+    bool OutOfBudget() const { return m_Nodes >= m_RoundEnd || m_OutOfTime; }
     // The moves from the root to the position of frame `depth`.
     std::vector<Move> Line(size_t depth) const;
 
@@ -50,6 +52,7 @@ private:
     Budget m_Budget;
     Clock::time_point m_Started;
     uint64_t m_Nodes = 0;
+    uint64_t m_RoundEnd = 0;  // the node count at which the round in progress stops
     bool m_OutOfTime = false;
     bool m_Cut = false;  // a line reached MAX_DEPTH
 };
