@@ -9,8 +9,6 @@
 #include "solver/Talon.h"
 
 namespace Solver {
-bool g_Complete = false;  // TEMP
-long g_Count[128];
 
 namespace {
 
@@ -199,7 +197,7 @@ void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const 
     if (m_Shake != 0) Shake(scored, m_Shake);
     std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
     moves.clear();
-    for (const Scored& s : scored) { moves.push_back(s.move); }
+    for (const Scored& s : scored) moves.push_back(s.move);
 }
 
 // A move between columns is tried only where it may help at once: it turns a card up, it empties a
@@ -207,7 +205,7 @@ void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const 
 // card waiting for it. Any other such move can wait until just before the move it prepares.
 void MoveGenerator::AddColumnMoves(const Scan& scan, std::vector<Scored>& out) const {
     const Position& p = scan.p;
-    const bool kingWaiting = g_Complete || (scan.firstEmpty == NO_COLUMN && scan.KingWaiting());
+    const bool kingWaiting = scan.firstEmpty == NO_COLUMN && scan.KingWaiting();
     for (int c = 0; c < Position::COLUMNS; ++c) {
         const int n = p.count[c];
         if (n == 0) continue;
@@ -228,7 +226,7 @@ void MoveGenerator::AddColumnMoves(const Scan& scan, std::vector<Scored>& out) c
                 score = EMPTIES_COLUMN;
             } else if (p.FitsFoundation(column[i - 1])) {
                 score = EXPOSES_FOR_FOUNDATION;
-            } else if (g_Complete || scan.TwinMayFollow(card, kingWaiting)) {
+            } else if (scan.TwinMayFollow(card, kingWaiting)) {
                 score = PARTIAL_RUN;
             } else {
                 continue;
@@ -250,7 +248,7 @@ void MoveGenerator::AddTalonMoves(const Scan& scan, std::vector<Scored>& out) co
         if (card / 4 == 0) continue;  // an Ace goes nowhere better than its foundation
         // With one card a press a talon card can be had at any time, so it only goes to a column when
         // a card waits to be laid on it. With three, taking it out also shifts what comes up.
-        if (!g_Complete && m_Draw == DrawCount::One && !scan.CanCover(card)) continue;
+        if (m_Draw == DrawCount::One && !scan.CanCover(card)) continue;
         ForEachDestination(p, card, NO_COLUMN, scan.firstEmpty, [&](int d) {
             out.push_back({{Move::TalonToColumn, from, 0, static_cast<uint8_t>(d)}, FROM_TALON});
         });
@@ -263,8 +261,7 @@ void MoveGenerator::AddFoundationMoves(const Scan& scan, std::vector<Scored>& ou
     for (int suit = 0; suit < Position::SUITS; ++suit) {
         if (p.foundation[suit] == 0) continue;
         const int card = (p.foundation[suit] - 1) * 4 + suit;
-        if (!g_Complete && !scan.returnUseful[card / 4][suit]) continue;
-        if (g_Complete && card / 4 == 0) continue;
+        if (!scan.returnUseful[card / 4][suit]) continue;
         ForEachDestination(p, card, NO_COLUMN, scan.firstEmpty, [&](int d) {
             out.push_back({{Move::FoundationToColumn, static_cast<uint8_t>(suit), 0, static_cast<uint8_t>(d)}, FROM_FOUNDATION});
         });

@@ -103,14 +103,3 @@ std::vector<Move> Search::Line(size_t depth) const {
 }
 
 }  // namespace Solver
-
-#include <cstdio>
-namespace Solver {
-void Search::Dump() const {
-    auto line = Line(m_Depth);
-    std::printf("depth %zu line %zu:", m_Depth, line.size());
-    int k[5]={0};
-    for (auto& m : line) { k[m.kind]++; }
-    std::printf(" c2f %d c2c %d t2f %d t2c %d f2c %d\n", k[0],k[1],k[2],k[3],k[4]);
-}
-}

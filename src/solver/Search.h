@@ -27,8 +27,6 @@ public:
 
     Result Solve(const Position& root, DrawCount draw, RuleSet rules, const Budget& budget);
 
-    void Dump() const;  // TEMP
-    std::vector<Move> DebugLine() const { return Line(m_Depth); }  // TEMP
 private:
     struct Frame {
         Position position;
