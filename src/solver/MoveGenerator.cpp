@@ -195,7 +195,9 @@ void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const 
     AddTalonMoves(scan, scored);
     AddFoundationMoves(scan, scored);
     if (m_Shake != 0) Shake(scored, m_Shake);
-    std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
+    // Insertion sort: stable, and it allocates nothing for these short lists.
+    for (size_t i = 1; i < scored.size(); ++i)
+        for (size_t j = i; j > 0 && scored[j - 1].score < scored[j].score; --j) std::swap(scored[j - 1], scored[j]);
     moves.clear();
     for (const Scored& s : scored) moves.push_back(s.move);
 }

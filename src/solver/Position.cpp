@@ -9,14 +9,7 @@ namespace Solver {
 
 namespace {
 constexpr int FIRST_FOUNDATION_PILE = Pile::FIRST_FOUNDATION;
-constexpr int KING = 12;
 }  // namespace
-
-bool Position::FitsColumn(int card, int column) const {
-    if (Empty(column)) return card / 4 == KING;
-    const int top = Top(column);
-    return top / 4 - card / 4 == 1 && (top % 4) / 2 != (card % 4) / 2;
-}
 
 bool Position::AnyFaceDown() const {
     return std::any_of(down.begin(), down.end(), [](uint8_t d) { return d > 0; });

@@ -41,7 +41,11 @@ struct Position {
     // The card of `suit` that goes next onto its foundation fits: rank equals the foundation's count.
     bool FitsFoundation(int card) const { return foundation[card % 4] == card / 4; }
     // `card` may lie on the top card of `column` (a King only on an empty column).
-    bool FitsColumn(int card, int column) const;
+    bool FitsColumn(int card, int column) const {
+        if (Empty(column)) return card / 4 == RANKS - 1;
+        const int top = Top(column);
+        return top / 4 - card / 4 == 1 && (top % 4) / 2 != (card % 4) / 2;
+    }
     bool AnyFaceDown() const;
     bool AllOnFoundations() const;
 

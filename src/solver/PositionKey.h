@@ -15,7 +15,9 @@ namespace Solver {
 struct PositionKey {
     std::array<uint64_t, 4> words{};
 
-    bool operator==(const PositionKey&) const = default;
+    bool operator==(const PositionKey& o) const {
+        return words[0] == o.words[0] && words[1] == o.words[1] && words[2] == o.words[2] && words[3] == o.words[3];
+    }
     uint64_t Hash() const;
 };
 
