@@ -12,6 +12,7 @@ namespace {
 constexpr uint64_t CLOCK_EVERY = 1024;
 constexpr uint64_t FIRST_ROUND_NODES = 20000;
 constexpr uint64_t ROUND_GROWTH = 3;
+constexpr uint64_t SHORT_ROUNDS_SHARE = 4;
 
 bool IsWon(const Position& p, RuleSet rules) {
     // The game finishes by itself once no column card lies face down.
@@ -44,6 +45,9 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
         result.verdict = Run(MoveGenerator(draw, rules, round), keys, rules);
         if (result.verdict != Verdict::Unknown || m_Cut || m_Nodes >= budget.nodes || m_OutOfTime) break;
         roundNodes *= ROUND_GROWTH;
+        // Every round starts afresh, so once the short rounds have had their share the last one gets
+        // all that is left: a loss that needs most of the budget can still be proved.
+        if (m_Nodes + roundNodes > budget.nodes / SHORT_ROUNDS_SHARE) roundNodes = budget.nodes;
     }
     result.nodes = m_Nodes;
     if (result.verdict == Verdict::Won) result.steps = WriteSteps(root, Line(m_Depth), draw, rules);
