@@ -1,5 +1,6 @@
 // The search: depth first over the moves of MoveGenerator, every position entered once (as far as the
-// capped table remembers), safe foundation moves made on entry, stopped by a node or time budget.
+// capped table remembers), safe foundation moves made on entry, in rounds of growing size with shaken
+// move orders, stopped by a node or time budget.
 // One Search keeps its table between solves, so a thread that solves many deals allocates it once.
 #pragma once
 

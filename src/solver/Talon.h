@@ -31,11 +31,4 @@ constexpr WasteSizes PassWasteSizes(int talonCount, DrawCount draw, RuleSet rule
     return ReachableWasteSizes(talonCount, 0, draw, rules);
 }
 
-// Presses that take the waste from size `from` to size `to` (which must be reachable).
-constexpr int PressesBetween(int talonCount, int from, int to, DrawCount draw, RuleSet rules) {
-    int presses = 0;
-    for (int p = from; p != to; p = NextWasteSize(talonCount, p, draw, rules)) ++presses;
-    return presses;
-}
-
 }  // namespace Solver

@@ -37,10 +37,4 @@ TEST(TalonTest, ReachableWasteSizesFollowTheStockOfEachRuleSet) {
             << "talon " << c.talon << ", waste " << c.waste;
 }
 
-TEST(TalonTest, PressesCountTheTurnOver) {
-    EXPECT_EQ(Solver::PressesBetween(10, 0, 9, DrawCount::Three, RuleSet::Standard), 3);
-    EXPECT_EQ(Solver::PressesBetween(10, 7, 3, DrawCount::Three, RuleSet::Standard), 3);  // 7 -> 10 -> 0 -> 3
-    EXPECT_EQ(Solver::PressesBetween(5, 5, 5, DrawCount::One, RuleSet::Game), 0);
-}
-
 }  // namespace
