@@ -1,7 +1,8 @@
 // How many deals can be won, knowing where every card lies: solves thousands of deals on every core
 // and prints the share won, lost and unknown with the time each verdict took (one deal on one core).
 // The first line set is checked against the published figure for standard Klondike, draw three.
-// Usage: winnable_share [--deals N] [--threads N] [--seed N] [--nodes N] [--seconds S]
+// Usage: winnable_share [--deals N] [--threads N] [--seed N] [--nodes N] [--seconds S] [--rows LIST]
+// (--rows 13 runs only the first and third line sets)
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -38,6 +39,7 @@ struct Options {
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     uint64_t seed = 1;
     Solver::Budget budget;
+    std::string rows = "1234";  // which line sets to run, by number
 };
 
 struct Experiment {
@@ -74,6 +76,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (flag == "--seed") ok = ParseNumber(value, o.seed);
         else if (flag == "--nodes") ok = ParseNumber(value, o.budget.nodes) && o.budget.nodes > 0;
         else if (flag == "--seconds") ok = ParseNumber(value, o.budget.seconds) && o.budget.seconds > 0;
+        else if (flag == "--rows") {
+            o.rows = value;
+            ok = !o.rows.empty() && o.rows.find_first_not_of("1234") == std::string::npos;
+        }
         else {
             std::fprintf(stderr, "winnable_share: unknown option %s\n", argv[i - 1]);
             return false;
@@ -181,7 +187,7 @@ bool Report(const Experiment& e, const std::vector<Outcome>& outcomes) {
 int main(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) {
-        std::fprintf(stderr, "usage: winnable_share [--deals N] [--threads N] [--seed N] [--nodes N] [--seconds S]\n");
+        std::fprintf(stderr, "usage: winnable_share [--deals N] [--threads N] [--seed N] [--nodes N] [--seconds S] [--rows 1234]\n");
         return 2;
     }
     const Experiment experiments[] = {
@@ -195,7 +201,9 @@ int main(int argc, char** argv) {
     const std::vector<Deal> uniform = UniformDeals(o);
     const std::vector<Deal> game = GameDeals(o);
     bool ok = true;
-    for (const Experiment& e : experiments) {
+    for (size_t row = 0; row < std::size(experiments); ++row) {
+        if (o.rows.find(static_cast<char>('1' + row)) == std::string::npos) continue;
+        const Experiment& e = experiments[row];
         ok = Report(e, SolveAll(e.gameShuffle ? game : uniform, e, o)) && ok;
         std::fflush(stdout);
     }
