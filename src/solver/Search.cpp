@@ -1,6 +1,7 @@
 // The depth-first search with its explicit stack of frames.
 #include "solver/Search.h"
 
+#include "solver/DeadEnd.h"
 #include "solver/Steps.h"
 
 #include <algorithm>
@@ -92,7 +93,8 @@ Search::Entry Search::Enter(Frame& frame, const MoveGenerator& generator, const 
     if (!m_Table.Insert(keys.Make(frame.position))) return Entry::Seen;
     if (++m_Nodes % CLOCK_EVERY == 0)
         m_OutOfTime = std::chrono::duration<double>(Clock::now() - m_Started).count() >= m_Budget.seconds;
-    generator.Generate(frame.position, frame.moves);
+    // A dead end is entered but has nothing to try.
+    if (!IsDeadEnd(frame.position, rules)) generator.Generate(frame.position, frame.moves);
     return Entry::Open;
 }
 
