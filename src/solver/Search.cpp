@@ -11,9 +11,9 @@ namespace Solver {
 namespace {
 // The clock is read once every so many positions.
 constexpr uint64_t CLOCK_EVERY = 1024;
-constexpr uint64_t FIRST_ROUND_NODES = 20000;
-constexpr uint64_t ROUND_GROWTH = 3;
-constexpr uint64_t SHORT_ROUNDS_SHARE = 4;
+constexpr uint64_t FIRST_ROUND_NODES = 5000;
+constexpr uint64_t ROUND_GROWTH_PERCENT = 150;  // many short rounds: a win missed by one order is often quick in another
+constexpr uint64_t SHORT_ROUNDS_SHARE = 2;
 
 bool IsWon(const Position& p, RuleSet rules) {
     // The game finishes by itself once no column card lies face down.
@@ -45,7 +45,7 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
         m_Frames[0].position = root;
         result.verdict = Run(MoveGenerator(draw, rules, round), keys, rules);
         if (result.verdict != Verdict::Unknown || m_Cut || m_Nodes >= budget.nodes || m_OutOfTime) break;
-        roundNodes *= ROUND_GROWTH;
+        roundNodes = roundNodes * ROUND_GROWTH_PERCENT / 100;
         // Every round starts afresh, so once the short rounds have had their share the last one gets
         // all that is left: a loss that needs most of the budget can still be proved.
         if (m_Nodes + roundNodes > budget.nodes / SHORT_ROUNDS_SHARE) roundNodes = budget.nodes;

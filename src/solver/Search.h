@@ -20,7 +20,7 @@ namespace Solver {
 
 class Search {
 public:
-    static constexpr size_t DEFAULT_TABLE_ENTRIES = size_t{1} << 20;  // 32 MB
+    static constexpr size_t DEFAULT_TABLE_ENTRIES = size_t{1} << 21;  // 64 MB
     // Longer lines than this are cut off, and a search that cut one can no longer prove a loss.
     static constexpr size_t MAX_DEPTH = 2000;
 
