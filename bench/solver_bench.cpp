@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "solver/DeadEnd.h"
 #include "solver/Solve.h"
 
 namespace {
@@ -42,7 +43,15 @@ void BM_Solve(benchmark::State& state, Solver::RuleSet rules, Solver::DrawCount 
     state.counters["won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
 }
 
+// The dead-end test runs at every position the search enters, so its cost is a share of every node.
+void BM_DeadEnd(benchmark::State& state) {
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(Solver::IsDeadEnd(Deals()[i++ % DEALS], Solver::RuleSet::Standard));
+}
+
 }  // namespace
+
+BENCHMARK(BM_DeadEnd);
 
 BENCHMARK_CAPTURE(BM_Solve, standard_draw_three, Solver::RuleSet::Standard, Solver::DrawCount::Three)
     ->Unit(benchmark::kMillisecond)->Iterations(DEALS);
