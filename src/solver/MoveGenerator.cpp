@@ -1,0 +1,273 @@
+// Move generation and ordering. Order matters only for speed: turning face-down cards up and
+// building the foundations come first, shuffling cards between columns and taking cards back from
+// the foundations last.
+#include "solver/MoveGenerator.h"
+
+#include <algorithm>
+#include <array>
+
+#include "solver/Talon.h"
+
+namespace Solver {
+
+namespace {
+
+constexpr int KING = 12;
+constexpr int NO_COLUMN = -1;
+
+// Scores: higher is tried first.
+constexpr int TURNS_UP_TO_FOUNDATION = 100;
+constexpr int TURNS_UP = 80;  // plus the face-down cards of the column, so big columns open first
+constexpr int TALON_TO_FOUNDATION = 70;
+constexpr int TO_FOUNDATION = 60;
+constexpr int EXPOSES_FOR_FOUNDATION = 55;
+constexpr int FROM_TALON = 50;
+constexpr int EMPTIES_COLUMN = 40;
+constexpr int PARTIAL_RUN = 15;
+constexpr int FROM_FOUNDATION = 5;
+constexpr uint64_t SHAKE_RANGE = 40;
+
+int FirstEmptyColumn(const Position& p) {
+    for (int c = 0; c < Position::COLUMNS; ++c)
+        if (p.Empty(c)) return c;
+    return NO_COLUMN;
+}
+
+// The columns `card` may go to: every column whose top it fits, and the first empty one for a King.
+template <typename Add>
+void ForEachDestination(const Position& p, int card, int source, int firstEmpty, Add add) {
+    if (card / 4 == KING) {
+        if (firstEmpty != NO_COLUMN) add(firstEmpty);
+        return;
+    }
+    for (int d = 0; d < Position::COLUMNS; ++d)
+        if (d != source && !p.Empty(d) && p.FitsColumn(card, d)) add(d);
+}
+
+}  // namespace
+
+void MoveGenerator::Shake(std::vector<Scored>& scored, int shake) {
+    for (auto& s : scored) {
+        uint64_t h = (uint64_t{s.move.kind} << 24 | uint64_t{s.move.from} << 16 | uint64_t{s.move.index} << 8 | s.move.to) ^
+                     (static_cast<uint64_t>(shake) * 0x9e3779b97f4a7c15ull);
+        h ^= h >> 29;
+        h *= 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 32;
+        s.score += static_cast<int>(h % SHAKE_RANGE);
+    }
+}
+
+bool MoveGenerator::IsSafe(const Position& p, int card) {
+    const int rank = card / 4;
+    // Only an Ace could lie on a Two, and an Ace is never better anywhere than on its foundation.
+    if (rank <= 1) return true;
+    const int suit = card % 4;
+    const int sibling = suit ^ 1;  // the other suit of the same colour
+    const int opposite = (suit < 2) ? 2 : 0;
+    // Cards taken back from a foundation may be laid on `card`; so the cards that could then be laid
+    // on those must be on the foundations too, or this card could still be needed as a base.
+    return p.foundation[opposite] >= rank && p.foundation[opposite + 1] >= rank && p.foundation[sibling] >= rank - 1;
+}
+
+void MoveGenerator::ApplySafeMoves(Position& p, std::vector<Move>& made) const {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int c = 0; c < Position::COLUMNS; ++c) {
+            if (p.Empty(c)) continue;
+            const int top = p.Top(c);
+            if (!p.FitsFoundation(top) || !IsSafe(p, top)) continue;
+            const Move move{Move::ColumnToFoundation, static_cast<uint8_t>(c), 0, 0};
+            p.Apply(move);
+            made.push_back(move);
+            moved = true;
+        }
+        moved = SafeMoveFromTalon(p, made) || moved;
+    }
+}
+
+// With one card a press every talon card can be reached at any time, so taking a safe one out changes
+// nothing else. With three a press it would shift which cards come up, so none is taken out unasked.
+bool MoveGenerator::SafeMoveFromTalon(Position& p, std::vector<Move>& made) const {
+    if (m_Draw != DrawCount::One) return false;
+    bool moved = false;
+    for (int i = 0; i < p.talonCount;) {
+        const int card = p.talon[i];
+        if (!p.FitsFoundation(card) || !IsSafe(p, card)) {
+            ++i;
+            continue;
+        }
+        const Move move{Move::TalonToFoundation, static_cast<uint8_t>(i + 1), 0, 0};
+        p.Apply(move);
+        made.push_back(move);
+        moved = true;
+    }
+    return moved;
+}
+
+// What the moves of one position are judged by: which cards could be moved somewhere now, and which
+// foundation cards are worth taking back.
+struct MoveGenerator::Scan {
+    Scan(const Position& position, DrawCount draw, RuleSet rules)
+        : p(position), firstEmpty(FirstEmptyColumn(position)), drawOne(draw == DrawCount::One) {
+        sizes = p.talonCount ? ReachableWasteSizes(p.talonCount, p.waste, draw, rules) : 0;
+        baseOf.fill(NOT_A_BASE);
+        for (int c = 0; c < Position::COLUMNS; ++c) {
+            for (int i = p.down[c]; i < p.count[c]; ++i) movable[p.cards[c][i]] = true;
+            if (p.count[c] > 0) baseOf[p.cards[c][p.down[c]]] = static_cast<int8_t>(p.down[c]);
+        }
+        for (int size = 1; size <= p.talonCount; ++size) {
+            if ((sizes >> size & 1) == 0) continue;
+            movable[p.talon[size - 1]] = true;
+            inTalon[p.talon[size - 1]] = true;
+        }
+        FindUsefulReturns();
+    }
+
+    // Once a run headed by the twin of `card` has been moved off its host, the twin may usefully
+    // follow onto that host: it comes from the talon or a foundation, or moving it turns a card up or
+    // empties a column that a King waits for.
+    bool TwinMayFollow(int card, bool kingWaiting) const {
+        const int twin = card ^ 1;
+        if (OnFoundation(twin)) return returnUseful[twin / 4][twin % 4];
+        if (inTalon[twin]) return !drawOne || CanCover(twin);
+        if (baseOf[twin] == NOT_A_BASE) return false;
+        return baseOf[twin] > 0 || kingWaiting;
+    }
+
+    bool OnFoundation(int card) const { return card / 4 < p.foundation[card % 4]; }
+    // A card could be laid on `card` soon: it can be moved now, or it lies on a foundation and taking
+    // it back could help (never an Ace: it goes nowhere but its foundation).
+    bool Available(int card) const {
+        return card / 4 > 0 && (movable[card] || (OnFoundation(card) && returnUseful[card / 4][card % 4]));
+    }
+    bool CanCover(int card) const {
+        if (card / 4 < 2) return false;
+        const int below = Coverer(card);
+        return Available(below) || Available(below + 1);
+    }
+    // The first of the two cards that may lie on `card` (one rank lower, the other colour).
+    static int Coverer(int card) { return (card / 4 - 1) * 4 + ((card % 4) < 2 ? 2 : 0); }
+
+    // A King could move into an empty column now to some purpose: one on face-down cards, in the
+    // talon or on a foundation (a King already heading a column gains nothing).
+    bool KingWaiting() const {
+        for (int suit = 0; suit < Position::SUITS; ++suit) {
+            const int king = KING * 4 + suit;
+            if (!Available(king)) continue;
+            bool heads = false;
+            for (int c = 0; c < Position::COLUMNS; ++c) heads = heads || (p.count[c] > 0 && p.cards[c][0] == king);
+            if (!heads) return true;
+        }
+        return false;
+    }
+
+    // Taking cards back from a foundation only helps when, in the end, a card from a column or the
+    // talon is laid on one of them. returnUseful[rank][suit]: taking back the foundation's cards down
+    // to some card of at most that rank can lead there.
+    void FindUsefulReturns() {
+        for (int rank = 2; rank < Position::RANKS; ++rank) {
+            for (int suit = 0; suit < Position::SUITS; ++suit) {
+                const int card = rank * 4 + suit;
+                bool hosts = false;
+                for (const int c : {Coverer(card), Coverer(card) + 1})
+                    hosts = hosts || movable[c] || (OnFoundation(c) && returnUseful[rank - 1][c % 4]);
+                returnUseful[rank][suit] = returnUseful[rank - 1][suit] || (OnFoundation(card) && hosts);
+            }
+        }
+    }
+
+    static constexpr int8_t NOT_A_BASE = -1;
+    const Position& p;
+    int firstEmpty;
+    bool drawOne;
+    WasteSizes sizes = 0;
+    std::array<bool, 52> movable{};  // face up in a column, or a talon card the stock can bring up
+    std::array<bool, 52> inTalon{};  // a talon card the stock can bring up
+    std::array<int8_t, 52> baseOf{};  // the list index of a column's deepest face-up card
+    std::array<std::array<bool, Position::SUITS>, Position::RANKS> returnUseful{};
+};
+
+void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const {
+    thread_local std::vector<Scored> scored;
+    scored.clear();
+    const Scan scan(p, m_Draw, m_Rules);
+    AddColumnMoves(scan, scored);
+    AddTalonMoves(scan, scored);
+    AddFoundationMoves(scan, scored);
+    if (m_Shake != 0) Shake(scored, m_Shake);
+    // Insertion sort: stable, and it allocates nothing for these short lists.
+    for (size_t i = 1; i < scored.size(); ++i)
+        for (size_t j = i; j > 0 && scored[j - 1].score < scored[j].score; --j) std::swap(scored[j - 1], scored[j]);
+    moves.clear();
+    for (const Scored& s : scored) moves.push_back(s.move);
+}
+
+// A move between columns is tried only where it may help at once: it turns a card up, it empties a
+// column for a King that waits for one, or it bares a card that can go to its foundation or take a
+// card waiting for it. Any other such move can wait until just before the move it prepares.
+void MoveGenerator::AddColumnMoves(const Scan& scan, std::vector<Scored>& out) const {
+    const Position& p = scan.p;
+    const bool kingWaiting = scan.firstEmpty == NO_COLUMN && scan.KingWaiting();
+    for (int c = 0; c < Position::COLUMNS; ++c) {
+        const int n = p.count[c];
+        if (n == 0) continue;
+        const int down = p.down[c];
+        const auto& column = p.cards[c];
+        const auto from = static_cast<uint8_t>(c);
+        if (p.FitsFoundation(p.Top(c))) {
+            const bool turnsUp = n - 1 == down && down > 0;
+            out.push_back({{Move::ColumnToFoundation, from, 0, 0}, turnsUp ? TURNS_UP_TO_FOUNDATION : TO_FOUNDATION});
+        }
+        for (int i = down; i < n; ++i) {
+            const int card = column[i];
+            int score = 0;
+            if (i == down && down > 0) {
+                score = TURNS_UP + down;
+            } else if (i == 0) {
+                if (!kingWaiting) continue;
+                score = EMPTIES_COLUMN;
+            } else if (p.FitsFoundation(column[i - 1])) {
+                score = EXPOSES_FOR_FOUNDATION;
+            } else if (scan.TwinMayFollow(card, kingWaiting)) {
+                score = PARTIAL_RUN;
+            } else {
+                continue;
+            }
+            ForEachDestination(p, card, c, scan.firstEmpty, [&](int d) {
+                out.push_back({{Move::ColumnToColumn, from, static_cast<uint8_t>(i), static_cast<uint8_t>(d)}, score});
+            });
+        }
+    }
+}
+
+void MoveGenerator::AddTalonMoves(const Scan& scan, std::vector<Scored>& out) const {
+    const Position& p = scan.p;
+    for (int size = 1; size <= p.talonCount; ++size) {
+        if ((scan.sizes >> size & 1) == 0) continue;
+        const int card = p.talon[size - 1];
+        const auto from = static_cast<uint8_t>(size);
+        if (p.FitsFoundation(card)) out.push_back({{Move::TalonToFoundation, from, 0, 0}, TALON_TO_FOUNDATION});
+        if (card / 4 == 0) continue;  // an Ace goes nowhere better than its foundation
+        // With one card a press a talon card can be had at any time, so it only goes to a column when
+        // a card waits to be laid on it. With three, taking it out also shifts what comes up.
+        if (m_Draw == DrawCount::One && !scan.CanCover(card)) continue;
+        ForEachDestination(p, card, NO_COLUMN, scan.firstEmpty, [&](int d) {
+            out.push_back({{Move::TalonToColumn, from, 0, static_cast<uint8_t>(d)}, FROM_TALON});
+        });
+    }
+}
+
+// A card comes back from its foundation only on the way to a card waiting to be laid on one.
+void MoveGenerator::AddFoundationMoves(const Scan& scan, std::vector<Scored>& out) const {
+    const Position& p = scan.p;
+    for (int suit = 0; suit < Position::SUITS; ++suit) {
+        if (p.foundation[suit] == 0) continue;
+        const int card = (p.foundation[suit] - 1) * 4 + suit;
+        if (!scan.returnUseful[card / 4][suit]) continue;
+        ForEachDestination(p, card, NO_COLUMN, scan.firstEmpty, [&](int d) {
+            out.push_back({{Move::FoundationToColumn, static_cast<uint8_t>(suit), 0, static_cast<uint8_t>(d)}, FROM_FOUNDATION});
+        });
+    }
+}
+
+}  // namespace Solver

@@ -1,0 +1,45 @@
+// The moves of a position worth trying, best first, and the foundation moves that are always safe.
+#pragma once
+
+#include <vector>
+
+#include "solver/Position.h"
+#include "solver/Rules.h"
+
+namespace Solver {
+
+class MoveGenerator {
+public:
+    // `shake`: 0 for the plain order; any other value perturbs the order (the same way each time).
+    MoveGenerator(DrawCount draw, RuleSet rules, int shake = 0) : m_Draw(draw), m_Rules(rules), m_Shake(shake) {}
+
+    // Plays every safe foundation move, one after another, and appends them to `made`.
+    void ApplySafeMoves(Position& position, std::vector<Move>& made) const;
+    // Every move the search needs to try, in the order to try them. Moves that another listed move
+    // does at least as well (an Ace anywhere but its foundation, a King that already heads its column
+    // moving to an empty one, one of several empty columns) are left out.
+    void Generate(const Position& position, std::vector<Move>& moves) const;
+
+    // `card` may go to its foundation now and no winning line needs it anywhere else: every card that
+    // could be laid on it, and every card that could be laid on those, is on a foundation already.
+    static bool IsSafe(const Position& position, int card);
+
+private:
+    struct Scored {
+        Move move;
+        int score;
+    };
+    struct Scan;
+    // Adds to every score a number fixed by the move and the shake.
+    static void Shake(std::vector<Scored>& scored, int shake);
+    void AddColumnMoves(const Scan& scan, std::vector<Scored>& out) const;
+    void AddTalonMoves(const Scan& scan, std::vector<Scored>& out) const;
+    void AddFoundationMoves(const Scan& scan, std::vector<Scored>& out) const;
+    bool SafeMoveFromTalon(Position& position, std::vector<Move>& made) const;
+
+    DrawCount m_Draw;
+    RuleSet m_Rules;
+    int m_Shake;
+};
+
+}  // namespace Solver

@@ -1,0 +1,71 @@
+// Packing a position into its key.
+#include "solver/PositionKey.h"
+
+#include <utility>
+
+#include "solver/Talon.h"
+
+namespace Solver {
+
+namespace {
+
+constexpr int COLUMN_BITS = 25;
+constexpr uint64_t ON_PASS = 31;  // the waste stands where a full pass would put it
+
+// Face-down count (3 bits), run length (4), the run's first card (6), and one bit a card above it
+// for which of the two suits of its colour it has (12).
+uint32_t ColumnCode(const Position& p, int column) {
+    const int down = p.down[column];
+    const int length = p.count[column] - down;
+    uint32_t code = static_cast<uint32_t>(down) | static_cast<uint32_t>(length) << 3;
+    if (length == 0) return code;
+    code |= static_cast<uint32_t>(p.cards[column][down]) << 7;
+    for (int i = 1; i < length; ++i) code |= static_cast<uint32_t>(p.cards[column][down + i] & 1) << (12 + i);
+    return code;
+}
+
+}  // namespace
+
+uint64_t PositionKey::Hash() const {
+    uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (const uint64_t w : words) {
+        h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0xbf58476d1ce4e5b9ull;
+    }
+    return h ^ (h >> 31);
+}
+
+KeyMaker::KeyMaker(const Position& root, DrawCount draw, RuleSet rules) {
+    m_TalonIndex.fill(-1);
+    for (int i = 0; i < root.talonCount; ++i) m_TalonIndex[root.talon[i]] = static_cast<int8_t>(i);
+    for (int n = 0; n <= Position::MAX_TALON; ++n) m_PassSizes[n] = PassWasteSizes(n, draw, rules);
+}
+
+PositionKey KeyMaker::Make(const Position& p) const {
+    std::array<uint32_t, Position::COLUMNS> codes{};
+    for (int c = 0; c < Position::COLUMNS; ++c) codes[c] = ColumnCode(p, c);
+    // Columns without face-down cards can trade places: only their contents count, in a fixed order.
+    std::array<uint32_t, Position::COLUMNS> open{};
+    int opens = 0;
+    for (int c = 0; c < Position::COLUMNS; ++c)
+        if (p.down[c] == 0) open[opens++] = codes[c];
+    // Insertion sort: at most seven codes.
+    for (int i = 1; i < opens; ++i)
+        for (int j = i; j > 0 && open[j - 1] > open[j]; --j) std::swap(open[j - 1], open[j]);
+    for (int c = 0, k = 0; c < Position::COLUMNS; ++c)
+        if (p.down[c] == 0) codes[c] = open[k++];
+
+    uint64_t talon = 0;
+    for (int i = 0; i < p.talonCount; ++i) talon |= uint64_t{1} << m_TalonIndex[p.talon[i]];
+    const bool onPass = (m_PassSizes[p.talonCount] >> p.waste) & 1;
+    const uint64_t waste = onPass ? ON_PASS : p.waste;
+
+    PositionKey key;
+    key.words[0] = codes[0] | uint64_t{codes[1]} << COLUMN_BITS;
+    key.words[1] = codes[2] | uint64_t{codes[3]} << COLUMN_BITS;
+    key.words[2] = codes[4] | uint64_t{codes[5]} << COLUMN_BITS;
+    key.words[3] = codes[6] | talon << COLUMN_BITS | waste << (COLUMN_BITS + Position::MAX_TALON);
+    return key;
+}
+
+}  // namespace Solver

@@ -1,0 +1,111 @@
+// The depth-first search with its explicit stack of frames.
+#include "solver/Search.h"
+
+#include "solver/DeadEnd.h"
+#include "solver/Steps.h"
+
+#include <algorithm>
+
+namespace Solver {
+
+namespace {
+// The clock is read once every so many positions.
+constexpr uint64_t CLOCK_EVERY = 1024;
+constexpr uint64_t FIRST_ROUND_NODES = 5000;
+constexpr uint64_t ROUND_GROWTH_PERCENT = 150;  // many short rounds: a win missed by one order is often quick in another
+constexpr uint64_t SHORT_ROUNDS_SHARE = 2;
+
+bool IsWon(const Position& p, RuleSet rules) {
+    // The game finishes by itself once no column card lies face down.
+    return rules == RuleSet::Game ? !p.AnyFaceDown() : p.AllOnFoundations();
+}
+}  // namespace
+
+Search::Search(size_t tableEntries) : m_Table(tableEntries) {}
+
+Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const Budget& budget) {
+    m_Started = Clock::now();
+    m_Budget = budget;
+    m_Table.Clear();
+    m_Nodes = 0;
+    m_OutOfTime = false;
+    m_Cut = false;
+    if (m_Frames.empty()) m_Frames.resize(1);
+
+    const KeyMaker keys(root, draw, rules);
+    Result result;
+    // Rounds of growing budget, each a complete search with its own shake of the move order: a line
+    // that a bad early choice hides from one order is often found at once by another, and a round that
+    // ends without running out proves a loss.
+    uint64_t roundNodes = FIRST_ROUND_NODES;
+    for (int round = 0;; ++round) {
+        m_Table.Clear();
+        m_Cut = false;
+        m_RoundEnd = std::min(budget.nodes, m_Nodes + roundNodes);
+        m_Frames[0].position = root;
+        result.verdict = Run(MoveGenerator(draw, rules, round), keys, rules);
+        if (result.verdict != Verdict::Unknown || m_Cut || m_Nodes >= budget.nodes || m_OutOfTime) break;
+        roundNodes = roundNodes * ROUND_GROWTH_PERCENT / 100;
+        // Every round starts afresh, so once the short rounds have had their share the last one gets
+        // all that is left: a loss that needs most of the budget can still be proved.
+        if (m_Nodes + roundNodes > budget.nodes / SHORT_ROUNDS_SHARE) roundNodes = budget.nodes;
+    }
+    result.nodes = m_Nodes;
+    if (result.verdict == Verdict::Won) result.steps = WriteSteps(root, Line(m_Depth), draw, rules);
+    result.seconds = std::chrono::duration<double>(Clock::now() - m_Started).count();
+    return result;
+}
+
+Verdict Search::Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules) {
+    m_Depth = 0;
+    const Entry rootEntry = Enter(m_Frames[0], generator, keys, rules);
+    if (rootEntry == Entry::Won) return Verdict::Won;
+    for (;;) {
+        Frame& frame = m_Frames[m_Depth];
+        if (frame.next == frame.moves.size()) {
+            if (m_Depth == 0) return m_Cut ? Verdict::Unknown : Verdict::Lost;
+            --m_Depth;
+            continue;
+        }
+        if (OutOfBudget()) return Verdict::Unknown;
+        const Move move = frame.moves[frame.next++];
+        if (m_Depth + 1 >= MAX_DEPTH) {
+            m_Cut = true;
+            continue;
+        }
+        if (m_Frames.size() == m_Depth + 1) m_Frames.emplace_back();
+        Frame& child = m_Frames[m_Depth + 1];  // taken after the frames may have grown
+        child.position = m_Frames[m_Depth].position;
+        child.position.Apply(move);
+        const Entry entry = Enter(child, generator, keys, rules);
+        if (entry == Entry::Seen) continue;
+        ++m_Depth;
+        if (entry == Entry::Won) return Verdict::Won;
+    }
+}
+
+Search::Entry Search::Enter(Frame& frame, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules) {
+    frame.safe.clear();
+    frame.moves.clear();
+    frame.next = 0;
+    generator.ApplySafeMoves(frame.position, frame.safe);
+    if (IsWon(frame.position, rules)) return Entry::Won;
+    if (!m_Table.Insert(keys.Make(frame.position))) return Entry::Seen;
+    if (++m_Nodes % CLOCK_EVERY == 0)
+        m_OutOfTime = std::chrono::duration<double>(Clock::now() - m_Started).count() >= m_Budget.seconds;
+    // A dead end is entered but has nothing to try.
+    if (!IsDeadEnd(frame.position, rules)) generator.Generate(frame.position, frame.moves);
+    return Entry::Open;
+}
+
+std::vector<Move> Search::Line(size_t depth) const {
+    std::vector<Move> line;
+    for (size_t d = 0; d <= depth; ++d) {
+        const Frame& f = m_Frames[d];
+        line.insert(line.end(), f.safe.begin(), f.safe.end());
+        if (d < depth) line.push_back(f.moves[f.next - 1]);
+    }
+    return line;
+}
+
+}  // namespace Solver

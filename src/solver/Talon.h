@@ -1,0 +1,34 @@
+// The stock and waste as one talon in draw order: which waste sizes presses on the stock can reach.
+// A waste size p puts card talon[p - 1] on top of the waste; a press on an empty stock turns the
+// waste over (size 0), and the next pass draws the cards in the same order.
+#pragma once
+
+#include <cstdint>
+
+#include "solver/Rules.h"
+
+namespace Solver {
+
+// Bit p set for every waste size p reachable.
+using WasteSizes = uint32_t;
+
+// The waste size after one press on the stock.
+constexpr int NextWasteSize(int talonCount, int waste, DrawCount draw, RuleSet rules) {
+    if (waste >= talonCount) return 0;
+    return waste + CardsPerPress(talonCount - waste, draw, rules);
+}
+
+// Every waste size reachable from `waste` by pressing on the stock, `waste` itself included.
+constexpr WasteSizes ReachableWasteSizes(int talonCount, int waste, DrawCount draw, RuleSet rules) {
+    WasteSizes seen = 0;
+    for (int p = waste; (seen & (1u << p)) == 0; p = NextWasteSize(talonCount, p, draw, rules)) seen |= 1u << p;
+    return seen;
+}
+
+// The waste sizes of a full pass that starts from a turned-over waste. A position whose waste size is
+// one of them can reach exactly what any other of them can, so the search treats them as one.
+constexpr WasteSizes PassWasteSizes(int talonCount, DrawCount draw, RuleSet rules) {
+    return ReachableWasteSizes(talonCount, 0, draw, rules);
+}
+
+}  // namespace Solver

@@ -1,0 +1,45 @@
+// Bucketed open addressing over exact keys, stamped with the number of the search that stored them.
+#include "solver/TranspositionTable.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace Solver {
+
+namespace {
+// Bits 54 to 62 of a key's last word are free: the stamp lives there. Zero is never a stamp, so
+// a slot never written counts as free.
+constexpr int STAMP_SHIFT = 54;
+constexpr uint64_t STAMP_LIMIT = 1u << 9;
+constexpr uint64_t STAMP_MASK = (STAMP_LIMIT - 1) << STAMP_SHIFT;
+
+uint64_t Stamp(const PositionKey& key) { return (key.words[3] & STAMP_MASK) >> STAMP_SHIFT; }
+}  // namespace
+
+TranspositionTable::TranspositionTable(size_t entries) {
+    const size_t buckets = std::bit_ceil(std::max<size_t>(entries / BUCKET, 1));
+    m_Slots.resize(buckets * BUCKET);
+    m_BucketMask = buckets - 1;
+}
+
+bool TranspositionTable::Insert(PositionKey key) {
+    PositionKey* bucket = &m_Slots[(key.Hash() & m_BucketMask) * BUCKET];
+    key.words[3] |= m_Generation << STAMP_SHIFT;
+    for (size_t i = 0; i < BUCKET; ++i) {
+        if (bucket[i] == key) return false;
+        if (Stamp(bucket[i]) != m_Generation) {
+            bucket[i] = key;
+            return true;
+        }
+    }
+    bucket[m_Evictions++ % BUCKET] = key;
+    return true;
+}
+
+void TranspositionTable::Clear() {
+    if (++m_Generation < STAMP_LIMIT) return;
+    std::fill(m_Slots.begin(), m_Slots.end(), PositionKey{});
+    m_Generation = 1;
+}
+
+}  // namespace Solver

@@ -1,0 +1,94 @@
+// The dead-end test on hand-made positions: deadlocks within a column and across columns are found,
+// and every way out it must credit (a run carried off, a King into an empty column, a card taken back
+// from a foundation or the talon) keeps a position alive.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "ReplayFixture.h"
+#include "solver/DeadEnd.h"
+
+namespace {
+
+using Solver::RuleSet;
+
+// Suits 0 and 1 are one colour, 2 and 3 the other.
+constexpr int T1 = Card(10, 1), J0 = Card(11, 0), J1 = Card(11, 1), J2 = Card(11, 2), J3 = Card(11, 3);
+constexpr int Q2 = Card(12, 2), Q3 = Card(12, 3), K0 = Card(13, 0), K1 = Card(13, 1), K2 = Card(13, 2);
+
+struct Column {
+    int pile;
+    std::vector<int> cards;  // bottom first
+    int faceDown;
+};
+
+struct Case {
+    const char* name;
+    std::vector<Column> columns;
+    std::array<int, 4> foundations;  // cards on each suit's foundation (the stock holds at most 24)
+    bool dead;
+};
+
+const Case CASES[] = {
+    {"a Queen on both Kings that could take it and on the Jack it waits for",
+     {{1, {J2, K0, K1, Q2}, 3}}, {9, 9, 9, 9}, true},
+    {"the same with one of the Kings in the stock", {{1, {J2, K0, Q2}, 2}}, {9, 9, 9, 9}, false},
+    {"two Queens, each on the Jack and the King the other needs",
+     {{1, {K0, J3, Q2}, 2}, {2, {K1, J2, Q3}, 2}}, {9, 9, 9, 9}, true},
+    {"the same with one King in the stock", {{1, {K0, J3, Q2}, 2}, {2, {J2, Q3}, 1}}, {9, 9, 9, 9}, false},
+    {"a Jack that leaves only carried on the Queen beneath it",
+     {{1, {T1, Q3, K0, J3, Q2, J1}, 4}}, {9, 9, 9, 9}, false},
+    {"the same with both Kings for that Queen buried under it",
+     {{1, {T1, Q3, K1, K0, J3, Q2, J1}, 5}}, {9, 9, 9, 9}, true},
+    {"a King on a lower card of its suit, with empty columns", {{1, {Q2, K2}, 1}}, {9, 9, 9, 9}, false},
+    {"a Jack whose only hosts are on the foundations", {{1, {T1, J1}, 1}}, {9, 9, 12, 12}, false},
+    {"a red Jack on a black one, the black Queens in the stock", {{1, {J3, J0}, 1}}, {9, 9, 9, 9}, false},
+};
+
+class DeadEndTest : public ReplayTest {
+protected:
+    // Lays out the case, the cards not placed in the stock.
+    Solver::Position Build(const Case& c) {
+        PileLists piles;
+        FlipCounts flips{};
+        std::vector<bool> placed(52, false);
+        for (int suit = 0; suit < 4; ++suit)
+            for (int rank = 1; rank <= c.foundations[suit]; ++rank) {
+                piles[7 + suit].push_back(Card(rank, suit));
+                placed[Card(rank, suit)] = true;
+            }
+        for (const Column& column : c.columns) {
+            piles[column.pile] = column.cards;
+            flips[column.pile] = column.faceDown;
+            for (const int card : column.cards) placed[card] = true;
+        }
+        std::vector<int> stock;
+        for (int card = 0; card < 52; ++card)
+            if (!placed[card]) stock.push_back(card);
+        Load(piles, flips, stock, {});
+        return Current();
+    }
+};
+
+TEST_F(DeadEndTest, FindsDeadlocksAndCreditsEveryWayOut) {
+    for (const Case& c : CASES) {
+        const Solver::Position p = Build(c);
+        EXPECT_EQ(Solver::IsDeadEnd(p, RuleSet::Standard), c.dead) << c.name;
+        EXPECT_EQ(Solver::IsDeadEnd(p, RuleSet::Game), c.dead) << c.name;
+    }
+}
+
+TEST_F(DeadEndTest, ADeadDealIsProvedLostWithinAFewPositions) {
+    // The search stops at the root, before it tries a single move.
+    const Case c{"dead deal", {{1, {K0, J3, Q2}, 2}, {2, {K1, J2, Q3}, 2}}, {9, 9, 9, 9}, true};
+    const Solver::Position p = Build(c);
+    Solver::Search search{size_t{1} << 12};
+    for (const Solver::DrawCount draw : {Solver::DrawCount::One, Solver::DrawCount::Three}) {
+        const Solver::Result r = search.Solve(p, draw, RuleSet::Standard, Solver::Budget{100, 20.0});
+        EXPECT_EQ(r.verdict, Solver::Verdict::Lost);
+        EXPECT_LE(r.nodes, 1u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// Position keys tell positions apart exactly, except where they can do the same things; the table
+// remembers keys within its fixed room.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <numeric>
+
+#include "solver/PositionKey.h"
+#include "solver/Setup.h"
+#include "solver/TranspositionTable.h"
+
+namespace {
+
+using Solver::DrawCount;
+using Solver::RuleSet;
+
+Solver::Position Dealt() {
+    std::array<int, 52> deck{};
+    std::iota(deck.begin(), deck.end(), 0);
+    return *Solver::FromDeck(deck).position;
+}
+
+TEST(PositionKeyTest, ColumnsWithoutFaceDownCardsMayTradePlacesOthersMayNot) {
+    const Solver::Position root = Dealt();
+    const Solver::KeyMaker keys(root, DrawCount::Three, RuleSet::Standard);
+    Solver::Position swapped = root;
+    // Column 0 holds one face-up card; make column 1 the same shape with its face-down card turned.
+    swapped.down[1] = 0;
+    Solver::Position other = swapped;
+    std::swap(other.cards[0], other.cards[1]);
+    std::swap(other.count[0], other.count[1]);
+    std::swap(other.down[0], other.down[1]);
+    EXPECT_EQ(keys.Make(swapped), keys.Make(other));
+    // Columns 2 and 3 keep face-down cards: swapping them is another position.
+    Solver::Position moved = root;
+    std::swap(moved.cards[2], moved.cards[3]);
+    std::swap(moved.count[2], moved.count[3]);
+    std::swap(moved.down[2], moved.down[3]);
+    EXPECT_FALSE(keys.Make(root) == keys.Make(moved));
+}
+
+TEST(PositionKeyTest, WasteSizesOfAFullPassShareAKeyOthersDoNot) {
+    const Solver::Position root = Dealt();  // 24 talon cards
+    const Solver::KeyMaker keys(root, DrawCount::Three, RuleSet::Standard);
+    Solver::Position a = root, b = root, c = root;
+    a.waste = 3;
+    b.waste = 9;
+    c.waste = 4;
+    EXPECT_EQ(keys.Make(root), keys.Make(a));
+    EXPECT_EQ(keys.Make(a), keys.Make(b));
+    EXPECT_FALSE(keys.Make(a) == keys.Make(c));
+    // With one card a press every size reaches every card.
+    const Solver::KeyMaker ones(root, DrawCount::One, RuleSet::Standard);
+    EXPECT_EQ(ones.Make(a), ones.Make(c));
+}
+
+TEST(PositionKeyTest, TakingATalonCardChangesTheKey) {
+    const Solver::Position root = Dealt();
+    const Solver::KeyMaker keys(root, DrawCount::One, RuleSet::Game);
+    Solver::Position p = root;
+    p.Apply({Solver::Move::TalonToColumn, 5, 0, 6});
+    EXPECT_FALSE(keys.Make(root) == keys.Make(p));
+}
+
+TEST(TranspositionTableTest, RemembersKeysUntilClearedWithinItsFixedRoom) {
+    Solver::TranspositionTable table(64);
+    const size_t capacity = table.Capacity();
+    Solver::PositionKey key;
+    key.words = {1, 2, 3, 4};
+    EXPECT_TRUE(table.Insert(key));
+    EXPECT_FALSE(table.Insert(key));
+    table.Clear();
+    EXPECT_TRUE(table.Insert(key));
+    for (uint64_t i = 0; i < 10 * capacity; ++i) {
+        Solver::PositionKey k;
+        k.words = {i, i * 7, i * 13, 5};
+        table.Insert(k);
+    }
+    EXPECT_EQ(table.Capacity(), capacity);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The solver on hand-made positions and seeded deals; every win it reports is replayed through the
+// model's own gestures and rules, under both rule sets and both draw counts.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <numeric>
+#include <random>
+
+#include "ReplayFixture.h"
+#include "engine/CardControl.h"
+#include "engine/Deck.h"
+
+namespace {
+
+using Solver::DrawCount;
+using Solver::RuleSet;
+using Solver::Verdict;
+
+struct Variant {
+    RuleSet rules;
+    DrawCount draw;
+};
+constexpr Variant VARIANTS[] = {
+    {RuleSet::Game, DrawCount::One},
+    {RuleSet::Game, DrawCount::Three},
+    {RuleSet::Standard, DrawCount::One},
+    {RuleSet::Standard, DrawCount::Three},
+};
+
+std::string Name(const Variant& v) {
+    return std::string(v.rules == RuleSet::Game ? "game rules" : "standard rules") +
+           (v.draw == DrawCount::One ? ", draw one" : ", draw three");
+}
+
+// Foundations 7-10 holding suits 0-3 up to the given counts.
+void FillFoundations(PileLists& piles, std::array<int, 4> counts) {
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 1; rank <= counts[suit]; ++rank) piles[7 + suit].push_back(Card(rank, suit));
+}
+
+class SolveTest : public ReplayTest {
+protected:
+    Solver::Result SolveHere(const Variant& v, Solver::Budget budget = {}) {
+        budget.seconds = 20;  // the node budget decides; a slow machine must not turn a verdict unknown
+        return search.Solve(Current(), v.draw, v.rules, budget);
+    }
+
+    Solver::Search search{size_t{1} << 16};
+};
+
+TEST_F(SolveTest, OneMoveFromAWinIsWonInOneMove) {
+    // Everything but the King of suit 3 is home; the King lies alone on column 4.
+    PileLists piles;
+    FillFoundations(piles, {13, 13, 13, 12});
+    piles[4] = {Card(13, 3)};
+    for (const Variant& v : VARIANTS) {
+        Load(piles, {}, {}, {});
+        const Solver::Result r = SolveHere(v);
+        ASSERT_EQ(r.verdict, Verdict::Won) << Name(v);
+        ASSERT_EQ(r.steps.size(), 1u) << Name(v);
+        EXPECT_EQ(r.steps[0], (Solver::Step{Solver::Step::Kind::Move, 4, 0, 10, Card(13, 3)})) << Name(v);
+        EXPECT_TRUE(Replay(r.steps, v.rules, v.draw)) << Name(v);
+    }
+}
+
+TEST_F(SolveTest, CardsFromTheStockAreDrawnBeforeTheyArePlayed) {
+    // The last three cards wait in the stock, the Jack on top (the game would finish this by itself).
+    PileLists piles;
+    FillFoundations(piles, {13, 13, 13, 10});
+    const std::vector<int> stock = {Card(13, 3), Card(12, 3), Card(11, 3)};
+    for (const DrawCount draw : {DrawCount::One, DrawCount::Three}) {
+        const Variant v{RuleSet::Standard, draw};
+        Load(piles, {}, stock, {});
+        const Solver::Result r = SolveHere(v);
+        ASSERT_EQ(r.verdict, Verdict::Won) << Name(v);
+        ASSERT_FALSE(r.steps.empty());
+        EXPECT_EQ(r.steps.front().kind, Solver::Step::Kind::Draw) << Name(v);
+        EXPECT_TRUE(Replay(r.steps, v.rules, v.draw)) << Name(v);
+    }
+}
+
+TEST_F(SolveTest, APositionWithoutAnyUsefulMoveIsProvedLost) {
+    // Four columns of seven face-down cards (an Ace, a King and a Jack among them) under a Queen; the
+    // talon holds only Twos to Tens. No Queen has a King to go to and no talon card a place.
+    PileLists piles;
+    FlipCounts flips{};
+    std::vector<int> low;  // Twos to Tens
+    for (int rank = 2; rank <= 10; ++rank)
+        for (int suit = 0; suit < 4; ++suit) low.push_back(Card(rank, suit));
+    for (int suit = 0; suit < 4; ++suit) {
+        std::vector<int>& column = piles[suit + 1];
+        column = {Card(1, suit), Card(13, suit), Card(11, suit)};
+        for (int k = 0; k < 4; ++k) {
+            column.push_back(low.back());
+            low.pop_back();
+        }
+        column.push_back(Card(12, suit));
+        flips[suit + 1] = 7;
+    }
+    for (const Variant& v : VARIANTS) {
+        Load(piles, flips, low, {});
+        const Solver::Result r = SolveHere(v);
+        EXPECT_EQ(r.verdict, Verdict::Lost) << Name(v);
+        EXPECT_TRUE(r.steps.empty()) << Name(v);
+    }
+}
+
+TEST_F(SolveTest, ACardComesBackFromItsFoundationWhenNothingElseWins) {
+    // The Ace of suit 0 lies face down under the Queen of suit 0, which can only go onto a King of
+    // the other colour, and both of those are on their finished foundations.
+    PileLists piles;
+    FlipCounts flips{};
+    FillFoundations(piles, {0, 13, 13, 13});
+    piles[3] = {Card(1, 0), Card(12, 0)};
+    flips[3] = 1;
+    // The rest of suit 0 in the stock, so that three a press brings each card up in its turn.
+    const std::vector<int> drawOrder = {4, 3, 2, 7, 6, 5, 10, 9, 8, 13, 11};
+    std::vector<int> stock;
+    for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) stock.push_back(Card(*it, 0));
+    for (const Variant& v : VARIANTS) {
+        Load(piles, flips, stock, {});
+        const Solver::Result r = SolveHere(v);
+        ASSERT_EQ(r.verdict, Verdict::Won) << Name(v);
+        const bool takesBack = std::any_of(r.steps.begin(), r.steps.end(), [](const Solver::Step& s) {
+            return s.kind == Solver::Step::Kind::Move && Pile::IsFoundation(s.from);
+        });
+        EXPECT_TRUE(takesBack) << Name(v);
+        EXPECT_TRUE(Replay(r.steps, v.rules, v.draw)) << Name(v);
+    }
+}
+
+TEST_F(SolveTest, TheGameCountsAPositionWithEveryColumnCardFaceUpAsWon) {
+    // The game finishes by itself from here; plain Klondike has to play it out, and can.
+    PileLists piles;
+    FillFoundations(piles, {11, 13, 13, 13});
+    piles[2] = {Card(13, 0)};
+    const std::vector<int> stock = {Card(12, 0)};
+    Load(piles, {}, stock, {});
+    const Solver::Result game = SolveHere({RuleSet::Game, DrawCount::Three});
+    EXPECT_EQ(game.verdict, Verdict::Won);
+    EXPECT_TRUE(game.steps.empty());
+    const Solver::Result standard = SolveHere({RuleSet::Standard, DrawCount::Three});
+    EXPECT_EQ(standard.verdict, Verdict::Won);
+    EXPECT_EQ(standard.steps.size(), 3u);  // draw the Queen, play it, play the King
+    EXPECT_TRUE(Replay(standard.steps, RuleSet::Standard, DrawCount::Three));
+}
+
+TEST_F(SolveTest, ATinyBudgetGivesUnknownInsteadOfAGuess) {
+    std::array<int, 52> deck{};
+    std::iota(deck.begin(), deck.end(), 0);
+    std::mt19937_64 rng(7);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    Deal(deck);
+    Solver::Budget budget;
+    budget.nodes = 1;
+    const Solver::Result r = SolveHere({RuleSet::Standard, DrawCount::One}, budget);
+    EXPECT_EQ(r.verdict, Verdict::Unknown);
+    EXPECT_TRUE(r.steps.empty());
+    EXPECT_LE(r.nodes, 2u);
+}
+
+// Seeded deals, the game's own shuffle for the game's rules and a uniform one for plain Klondike:
+// every win found replays to a win, and most of these deals are won.
+TEST_F(SolveTest, WinsOnSeededDealsReplayThroughTheModel) {
+    constexpr int DEALS = 6;
+    Solver::Budget budget;
+    budget.nodes = 60000;
+    for (const Variant& v : VARIANTS) {
+        int won = 0;
+        rt.random.Seed(11);
+        std::array<int, 52> deck{};
+        CardControl(deck, GameData::eCardControl::Init);
+        for (int d = 0; d < DEALS; ++d) {
+            if (v.rules == RuleSet::Game) {
+                Deck::Prepare(deck);
+            } else {
+                std::mt19937_64 rng(100 + d);
+                std::shuffle(deck.begin(), deck.end(), rng);
+            }
+            Deal(deck);
+            const Solver::Result r = SolveHere(v, budget);
+            if (r.verdict != Verdict::Won) continue;
+            ++won;
+            EXPECT_TRUE(Replay(r.steps, v.rules, v.draw)) << Name(v) << ", deal " << d;
+        }
+        EXPECT_GE(won, 3) << Name(v);
+    }
+}
+
+}  // namespace
