@@ -9,6 +9,7 @@
 #include "screens/LevelController.h"
 #include "screens/MapBoxController.h"
 #include "screens/MapController.h"
+#include "ui/Banner.h"
 #include "ui/Layout.h"
 
 namespace Screens {
@@ -128,7 +129,8 @@ MapController& BuildMapScreen(Platform::GameObject& canvas, const Art::ArtSet& a
     Picture(root, "shade", {}, screen, nullptr, SHADE);
 
     const float topRow = l.Top() - l.Px(TOP_ROW);
-    const float markersY = l.Bottom() + l.Px(MARKERS_ABOVE);
+    // Above the banner's strip at the bottom.
+    const float markersY = l.Bottom() + l.Px(Ui::BANNER_HEIGHT + MARKERS_ABOVE);
     const float tile = SizeOf(art.screens.levelTile).x;
     // Between the title row and the mini map, with a tile's room to spare.
     const float gridTop = topRow - l.Px(TOP_ROW), gridBottom = markersY + l.Px(40);

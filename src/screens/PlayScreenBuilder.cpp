@@ -4,6 +4,7 @@
 
 #include "platform/Runtime.h"
 #include "screens/PlayGameController.h"
+#include "ui/Banner.h"
 #include "ui/Layout.h"
 
 namespace Screens {
@@ -41,7 +42,10 @@ void BuildPlayScreen(Platform::GameObject& canvas, const Art::ArtSet& art, PlayG
                                l.Font(28), TITLE_INK, true);
 
     // Bottom bar: Settings, New game, Hint, Undo/Auto.
-    const float barY = bottom + l.Px(BOTTOM_BAR) / 2;
+    // The bar stands on the banner's strip, which the advertisement fills at the very bottom.
+    const float barY = bottom + l.Px(Ui::BANNER_HEIGHT) + l.Px(BOTTOM_BAR) / 2;
+    Ui::Picture(root, "bannerStrip", {0, bottom + l.Px(Ui::BANNER_HEIGHT) / 2}, {screen.x, l.Px(Ui::BANNER_HEIGHT)},
+                nullptr, BAR_COLOUR);
     Ui::Picture(root, "bottomBar", {0, barY}, {screen.x, l.Px(BOTTOM_BAR)}, nullptr, BAR_COLOUR);
     // The deal's number, small, just above the bar: a player can write it down and replay the deal.
     play.DealText = &Ui::Label(root, "deal", {left + l.Px(120), barY + l.Px(BOTTOM_BAR / 2 + 16)}, l.Px(220, 28), "",
