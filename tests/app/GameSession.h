@@ -7,10 +7,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "app/GameSettingsFile.h"
 #include "app/ScriptDriver.h"
 
 namespace TestGame {
@@ -38,9 +40,14 @@ inline void ReturningPlayer(const App::Options& options, int drawMode = 1) {
     WritePrefs(options, {{"IS_SHOW_TUTORIAL", "true"}, {"GAME_MODE", drawMode}});
 }
 
+// The settings the program is built with, as the real program runs.
+inline Screens::GameSettings BuiltinSettings() {
+    return std::get<Screens::GameSettings>(App::LoadGameSettings({}));
+}
+
 class GameSession {
 public:
-    explicit GameSession(const App::Options& options) : m_dir(options.dataDir), m_app(options) {}
+    explicit GameSession(const App::Options& options) : m_dir(options.dataDir), m_app(options, BuiltinSettings()) {}
     ~GameSession() { std::filesystem::remove_all(m_dir); }
 
     // Runs the commands; a bad line fails the test. Returns the state after them.
