@@ -1,12 +1,14 @@
-// The game's busiest frames on a 1080 x 1920 phone screen: the win celebration, and the automatic
-// finish under the result popup, in update alone and in software drawing.
+// The game's busiest frames on a 1080 x 1920 phone screen: the win celebration, the automatic finish
+// under the result popup and an interstitial over the deal, in update alone and in software drawing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
 
 #include "app/GameApp.h"
+#include "app/GameSettingsFile.h"
 #include "screens/PanelView.h"
 #include "screens/PlayGameController.h"
 #include "screens/PopupController.h"
@@ -14,9 +16,11 @@
 
 namespace {
 
-App::Options PhoneOptions() {
+// Offline unless asked: no advertisement covers the table.
+App::Options PhoneOptions(bool online = false) {
     App::Options o;
     o.headless = true;
+    o.offline = !online;
     o.width = 1080;
     o.height = 1920;
     o.seed = 9;
@@ -29,12 +33,14 @@ App::Options PhoneOptions() {
 // A dealt classic game, ready to be won, reached as a returning player reaches it: through both
 // start-up bars, then Classic on the home screen.
 struct Session {
-    App::GameApp app{Returning(PhoneOptions())};
-    Session() {
+    App::GameApp app;
+    explicit Session(bool online = false) : app(Returning(PhoneOptions(online)), Builtin()) {
         for (int i = 0; i < 3000 && !app.ControlCentre("home.classic"); ++i) app.StepFrame();
+        Tap("appopen.close");  // the start-up bar's app-open advertisement, when one came
         Tap("home.classic");
         for (int i = 0; i < 200; ++i) app.StepFrame();
     }
+    static Screens::GameSettings Builtin() { return std::get<Screens::GameSettings>(App::LoadGameSettings({})); }
     static App::Options Returning(App::Options o) {
         std::filesystem::remove_all(o.dataDir);
         std::filesystem::create_directories(o.dataDir);
@@ -81,16 +87,36 @@ void BusyFrames(benchmark::State& state) {
     start();
     int frames = 0;
     for (auto _ : state) {
-        if (DRAW)
-            s.app.DrawNow();
-        else
+        if (DRAW) {
+            // Every measured draw shows a picture that moved on: the renderer repaints what changed.
+            state.PauseTiming();
             s.app.StepFrame();
+            state.ResumeTiming();
+            s.app.DrawNow();
+        } else {
+            s.app.StepFrame();
+        }
         if (++frames % 30 == 0) {
             state.PauseTiming();
-            if (DRAW) s.app.StepFrame();  // the picture moves on between measured draws
             if (AUTO || !s.Celebrating()) start();
             state.ResumeTiming();
         }
+    }
+}
+
+// The first game of a run asks for an interstitial: its overlay stands over the table while the cards
+// are dealt beneath it.
+void BM_InterstitialOverTheDealDrawSoftware(benchmark::State& state) {
+    Session s(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.app.StepFrame();
+        if (!s.app.ControlCentre("ad.close")) {
+            state.SkipWithError("no interstitial is shown");
+            break;
+        }
+        state.ResumeTiming();
+        s.app.DrawNow();
     }
 }
 
@@ -102,5 +128,6 @@ BENCHMARK(BM_CelebrationUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CelebrationDrawSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AutoFinishUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoFinishDrawSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InterstitialOverTheDealDrawSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace
