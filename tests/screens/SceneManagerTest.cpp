@@ -6,6 +6,7 @@
 
 #include "engine/GameData.h"
 #include "platform/Runtime.h"
+#include "platform/UiImage.h"
 #include "screens/PlayGameController.h"
 #include "screens/SceneManager.h"
 #include "screens/UserProgress.h"
@@ -168,6 +169,43 @@ TEST(ArcadeResult, StarsAndScoresByTime) {
         EXPECT_EQ(r.star, c.star) << c.time;
         EXPECT_EQ(r.score, c.score) << c.time;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The template loaders make an object from "Prefabs/" + the name, replace the one they made last, and
+// say so in the log when there is no such template.
+TEST(SceneManagerTemplates, LoadersMakeTheNamedTemplateAndReplaceTheLastOne) {
+    Platform::Runtime rt;
+    rt.app.SetScreenSize({600, 960});
+    auto& root = rt.world.Create("SceneManager").AddComponent<SceneManager>();
+    int made = 0;
+    root.Prefabs["Prefabs/MainMenu"] = [&made](Platform::GameObject& o) {
+        ++made;
+        o.AddComponent<Platform::UiImage>();
+        o.SetLocalPosition({5, 6, 0});
+    };
+    rt.world.WakeNewComponents();
+    root.InitGameScene(SceneManager::ObjectManager::MainMenu, SceneManager::TypeInit::Immediately);
+    ASSERT_NE(root.preScene, nullptr);
+    Platform::GameObject* first = root.preScene;
+    EXPECT_EQ(first->Parent(), &root.gameObject());
+    EXPECT_EQ(first->LocalPosition().x, 0) << "Immediately places it at the parent's origin";
+    EXPECT_EQ(first->GetComponent<Platform::UiImage>()->size.x, 800);
+    EXPECT_EQ(first->GetComponent<Platform::UiImage>()->size.y, 1280);
+
+    root.InitDialog(SceneManager::ObjectManager::MainMenu, SceneManager::TypeInit::Delays);
+    ASSERT_NE(root.preDialog, nullptr);
+    EXPECT_EQ(root.preDialog->LocalPosition().x, 5) << "Delays keeps the template's place";
+    EXPECT_FLOAT_EQ(root.preDialog->GetComponent<Platform::UiImage>()->size.y, 960.0f / 600 * 800);
+
+    root.InitGameScene(SceneManager::ObjectManager::MainMenu, SceneManager::TypeInit::Immediately);
+    EXPECT_TRUE(first->Destroyed()) << "the last one made by the same loader goes";
+    EXPECT_EQ(made, 3);
+    root.InitGameScene(SceneManager::ObjectManager::PlayGame, SceneManager::TypeInit::Immediately);
+    EXPECT_EQ(root.preScene, nullptr) << "no template under that name";
 }
 
 }  // namespace
