@@ -16,10 +16,10 @@ using Platform::Vec2;
 // Design pixels from the card's centre.
 constexpr Vec2 CARD{680, 900};
 constexpr float ROW_LEFT = -280;  // where the row labels begin
-constexpr float DRAW_Y = 240;
-constexpr float SOUND_Y = 70;
-constexpr float BACKS_Y = -150;
-constexpr float WINNABLE_Y = -265;
+constexpr float DRAW_Y = 235;
+constexpr float SOUND_Y = 110;
+constexpr float BACKS_Y = -55;
+constexpr float WINNABLE_Y = -250;
 
 Vec2 SizeOf(const Platform::ImagePtr& image) {
     return {static_cast<float>(image->Width()), static_cast<float>(image->Height())};
