@@ -56,6 +56,9 @@
 #include "screens/Tutorial.h"
 #include "screens/TutorialBuilder.h"
 #include "screens/UIManage.h"
+#include "screens/VerdictNotice.h"
+#include "screens/VerdictNoticeBuilder.h"
+#include "screens/WinnableDeals.h"
 #include "ui/Layout.h"
 #include "table/Card.h"
 #include "table/Table.h"
@@ -104,6 +107,8 @@ void BuildScreens(Platform::World& world, Platform::GameObject& canvas, const Ar
     play.devKeys = options.devKeys;
     play.firstDeal = options.deal;
     BuildPlayScreen(canvas, art, play);
+    play.Verdict = &BuildVerdictNotice(play.PlayGame->gameObject(), art, play);
+    WinnableDeals::Attach(table);
     table.SetScreenLink(&play);
     root.PlayGameController = &play;
     // The popups of a game lie over the play screen; the screens of the menus cover them, so that a
@@ -222,7 +227,7 @@ namespace {
 
 // Screens shown by activating their object rather than by their opacity.
 bool ShownByActivation(const std::string& name) {
-    static const char* const NAMES[] = {"exit", "tutorial", "autowin", "lose", "waiting", "rootWaiting", "statsConfirm"};
+    static const char* const NAMES[] = {"exit", "tutorial", "autowin", "lose", "waiting", "rootWaiting", "statsConfirm", "notice"};
     for (const char* n : NAMES)
         if (name == n) return true;
     return false;
@@ -283,6 +288,12 @@ void AddState(nlohmann::json& state) {
         if (root->MapController) root->MapController->AddState(state);
         if (root->PopupController) root->PopupController->AddState(state);
         if (root->StatsController) root->StatsController->AddState(state);
+    }
+    state["settings"]["winnable"] = WinnableDeals::IsOn();
+    if (const PlayGameController* play = PlayGameController::instance; play && play->Verdict) {
+        const VerdictNotice& verdict = *play->Verdict;
+        if (verdict.Text) state["texts"]["notice"] = verdict.Text->text;
+        state["game"]["rewinding"] = verdict.IsRewinding();
     }
     state["root"]["fill"] = BarsFill();
     AddAdsState(state);

@@ -20,6 +20,8 @@
 #include "screens/SettingController.h"
 #include "screens/StatsController.h"
 #include "screens/Tutorial.h"
+#include "screens/VerdictNotice.h"
+#include "screens/WinnableDeals.h"
 #include "table/Table.h"
 #include "tween/Tweener.h"
 
@@ -130,6 +132,7 @@ void PlayGameController::ContinueNewGame() {
         Config::IsClickCard = true;  // as closing the popup would
     HideAutoPopUp();
     HideLosePopUp();
+    if (Verdict) Verdict->Hide();
     Table& table = TheTable();
     if (table.isShowAnimation) table.StopAnimation();
     ShowAutoWinButton(false);
@@ -147,6 +150,7 @@ void PlayGameController::ContinueGame(int moves, int time, bool clockRunning, bo
     if (Root()) Root()->isPlayGame = true;
     if (AutoWinPopUp) AutoWinPopUp->SetActive(false);
     HideLosePopUp();
+    if (Verdict) Verdict->Hide();
     ShowAutoWinButton(canFinish);
     SetMoveCount(moves);
     SetTime(time);
@@ -229,7 +233,11 @@ void PlayGameController::ActiveNewGameButton(bool isActive) { SetPressable(m_New
 void PlayGameController::Hint() {
     if (!Config::IsClickCard) return;
     Sound(&AudioController::PlayButton);
+    // The table shows a hint only when its cards lie still; so is the verdict given.
+    const bool settled = TheTable().IsSettled();
     TheTable().ShowHint();
+    // The lose popup already says it all.
+    if (settled && Verdict && WinnableDeals::IsOn() && !(LosePopUp && LosePopUp->ActiveSelf())) Verdict->Check();
     if (++countHint < HINTS_PER_AD_CHECK) return;
     countHint = 0;
     if (!InterstitialReady()) return;

@@ -19,6 +19,7 @@
 
 class PopupController;
 class StatsController;
+class VerdictNotice;
 
 class PlayGameController : public Platform::Component, public PlayLink, public TableScreenLink {
 public:
@@ -39,6 +40,7 @@ public:
     uint32_t firstDeal = 0;                // the number of the run's first deal (0: a fresh one)
     Platform::GameObject* LosePopUp = nullptr;
     Platform::GameObject* AutoWinPopUp = nullptr;
+    VerdictNotice* Verdict = nullptr;  // the solver's word after a hint, while winnable deals are on
     bool devKeys = false;  // Space wins: only for developers (a stray key would end a real game)
 
     bool isPlayGame = false;

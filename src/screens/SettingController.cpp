@@ -11,6 +11,7 @@
 #include "screens/PlayGameController.h"
 #include "screens/SceneManager.h"
 #include "screens/SoundManager.h"
+#include "screens/WinnableDeals.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void SettingController::ShowSetting(bool isPlayGame) {
     CheckCardBack();
     CheckSound();
     CheckUiMode();
+    CheckWinnable();
     Config::IsClickCard = false;
 }
 
@@ -61,6 +63,13 @@ void SettingController::OnSoundClick() {
 
 void SettingController::OnSettingSound() {
     if (SoundManager::instance) SoundManager::instance->OnOffSound();
+}
+
+// From the next deal on: the game in progress stays as it is.
+void SettingController::OnWinnableClick() {
+    ButtonSound();
+    WinnableDeals::Set(!WinnableDeals::IsOn());
+    CheckWinnable();
 }
 
 void SettingController::OnCardPacksClick() {
@@ -103,3 +112,5 @@ void SettingController::CheckUiMode() {
     Show(OneDraw, one ? Checked : Uncheck);
     Show(ThreeDraw, one ? Uncheck : Checked);
 }
+
+void SettingController::CheckWinnable() { Show(WinnableMark, WinnableDeals::IsOn() ? Checked : Uncheck); }

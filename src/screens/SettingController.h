@@ -18,6 +18,7 @@ public:
     Platform::ImagePtr Checked, Uncheck;
     std::vector<Platform::ImagePtr> CardBack;
     Platform::UiImage* CardBackImg = nullptr;
+    Platform::UiImage* WinnableMark = nullptr;  // the mark of "Winnable deals only"
     bool IsPlayGame = false;  // opened from the play screen
 
     void Start() override;
@@ -28,9 +29,11 @@ public:
     void SettingMode(bool isOneMode);
     void OnSoundClick();
     void OnSettingSound();
+    void OnWinnableClick();
     void OnCardPacksClick();
     void OnBackClick();
     void CheckSound();
     void CheckCardBack();
     void CheckUiMode();
+    void CheckWinnable();
 };

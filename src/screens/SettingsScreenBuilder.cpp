@@ -16,9 +16,10 @@ using Platform::Vec2;
 // Design pixels from the card's centre.
 constexpr Vec2 CARD{680, 900};
 constexpr float ROW_LEFT = -280;  // where the row labels begin
-constexpr float DRAW_Y = 240;
-constexpr float SOUND_Y = 70;
-constexpr float BACKS_Y = -150;
+constexpr float DRAW_Y = 235;
+constexpr float SOUND_Y = 110;
+constexpr float BACKS_Y = -55;
+constexpr float WINNABLE_Y = -250;
 
 Vec2 SizeOf(const Platform::ImagePtr& image) {
     return {static_cast<float>(image->Width()), static_cast<float>(image->Height())};
@@ -34,16 +35,16 @@ struct Option {
     Platform::UiImage* mark;
 };
 
-// One draw option: a check mark and its caption, pressable as a whole.
-Option DrawOption(Platform::GameObject& card, const Ui::Layout& l, const Art::ArtSet& art, const std::string& control,
-                  float x, float y, const std::string& caption) {
-    auto parts = Ui::Button(card, control, {l.Px(x), l.Px(y)}, l.Px(190, 70), nullptr, nullptr, "", 0);
+// One check option `width` design pixels wide: a check mark and its caption, pressable as a whole.
+Option CheckOption(Platform::GameObject& card, const Ui::Layout& l, const Art::ArtSet& art, const std::string& control,
+                   float x, float y, const std::string& caption, float width = 190) {
+    auto parts = Ui::Button(card, control, {l.Px(x), l.Px(y)}, l.Px(width, 70), nullptr, nullptr, "", 0);
     const float mark = l.Px(54);
-    auto& check = Ui::Picture(parts.button->gameObject(), "mark", {-l.Px(62), 0}, {mark, mark},
+    auto& check = Ui::Picture(parts.button->gameObject(), "mark", {-l.Px(width / 2 - 33), 0}, {mark, mark},
                               Ui::IconOf(art, Art::Icon::Unchecked));
     check.raycastTarget = false;
-    Ui::Label(parts.button->gameObject(), "caption", {l.Px(30), 0}, l.Px(120, 44), caption, l.Font(32), Ui::INK, true,
-              Platform::TextAlign::Left);
+    Ui::Label(parts.button->gameObject(), "caption", {l.Px(30), 0}, l.Px(width - 70, 44), caption, l.Font(32), Ui::INK,
+              true, Platform::TextAlign::Left);
     return {parts.button, &check};
 }
 
@@ -67,8 +68,8 @@ SettingController& BuildSettingsScreen(Platform::GameObject& canvas, const Art::
     RowLabel(card, l, DRAW_Y, "Draw");
     settings.Checked = Ui::IconOf(art, Art::Icon::Checked);
     settings.Uncheck = Ui::IconOf(art, Art::Icon::Unchecked);
-    const Option one = DrawOption(card, l, art, "settings.draw1", 0, DRAW_Y, "1 card");
-    const Option three = DrawOption(card, l, art, "settings.draw3", 190, DRAW_Y, "3 cards");
+    const Option one = CheckOption(card, l, art, "settings.draw1", 0, DRAW_Y, "1 card");
+    const Option three = CheckOption(card, l, art, "settings.draw3", 190, DRAW_Y, "3 cards");
     settings.OneDraw = one.mark;
     settings.ThreeDraw = three.mark;
     one.button->AddListener([&settings] { settings.SettingMode(true); });
@@ -91,6 +92,10 @@ SettingController& BuildSettingsScreen(Platform::GameObject& canvas, const Art::
                             Ui::ButtonOf(art, Art::ButtonStyle::Blue), Ui::IconOf(art, Art::Icon::CardBacks), "Change",
                             l.Font(26));
     packs.button->AddListener([&settings] { settings.OnCardPacksClick(); });
+
+    const Option winnable = CheckOption(card, l, art, "settings.winnable", 0, WINNABLE_Y, "Winnable deals only", 560);
+    settings.WinnableMark = winnable.mark;
+    winnable.button->AddListener([&settings] { settings.OnWinnableClick(); });
 
     auto back = Ui::Button(card, "settings.back", {0, -l.Px(CARD.y / 2 - 90)}, l.Px(300, 96),
                            Ui::ButtonOf(art, Art::ButtonStyle::Green), Ui::IconOf(art, Art::Icon::Back), "Back",

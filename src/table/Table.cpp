@@ -183,16 +183,31 @@ void Table::CloneBG() {
 void Table::Restart() {
     // Every deal has a number: drawn from the game's random service, or the one asked for. The deal is
     // shuffled from that number alone, so that the number replays it.
-    auto& random = Platform::Runtime::Get().random;
-    m_DealNumber = m_NextDeal ? m_NextDeal : static_cast<uint32_t>(random.Range(1, MAX_DEAL_NUMBER));
+    if (m_NextDeal) {
+        m_DealNumber = m_NextDeal;
+    } else {
+        m_DealNumber = DrawDealNumber();
+        if (m_DealChooser) m_DealNumber = m_DealChooser(m_DealNumber);
+    }
     m_NextDeal = 0;
-    const Platform::Random game = random;
-    random.Seed(m_DealNumber);
-    // From the deck in its fresh order, so that the number alone decides the deal.
-    std::iota(CardValues.begin(), CardValues.end(), 0);
-    Deck::Prepare(CardValues);
-    random = game;
+    CardValues = DeckOf(m_DealNumber);
     Model()->InitData(CardValues);
+}
+
+uint32_t Table::DrawDealNumber() {
+    return static_cast<uint32_t>(Platform::Runtime::Get().random.Range(1, MAX_DEAL_NUMBER));
+}
+
+std::array<int, GameData::NUMBER_CARD> Table::DeckOf(uint32_t number) {
+    auto& random = Platform::Runtime::Get().random;
+    const Platform::Random game = random;
+    random.Seed(number);
+    // From the deck in its fresh order, so that the number alone decides the deal.
+    std::array<int, GameData::NUMBER_CARD> deck{};
+    std::iota(deck.begin(), deck.end(), 0);
+    Deck::Prepare(deck);
+    random = game;
+    return deck;
 }
 
 void Table::SetNextDeal(uint32_t number) { m_NextDeal = number >= 1 && number < MAX_DEAL_NUMBER ? number : 0; }

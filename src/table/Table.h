@@ -117,6 +117,14 @@ public:
     uint32_t DealNumber() const { return m_DealNumber; }
     // The next deal is number `number` instead of a fresh one (out of range: a fresh one).
     void SetNextDeal(uint32_t number);
+    // Picks the number of every fresh deal from the one just drawn (a deal asked for by number is
+    // dealt as asked). None: the drawn number is dealt.
+    using DealChooser = std::function<uint32_t(uint32_t drawn)>;
+    void SetDealChooser(DealChooser chooser) { m_DealChooser = std::move(chooser); }
+    // A fresh deal number from the game's random service.
+    static uint32_t DrawDealNumber();
+    // The deck of deal `number` in deal order (28 to 51 the stock), shuffled from the number alone.
+    static std::array<int, GameData::NUMBER_CARD> DeckOf(uint32_t number);
 
     // --- read access for the scene, the script driver and tests ---
     bool IsBuilt() const { return m_Built; }
@@ -184,5 +192,6 @@ private:
     bool m_Built = false;
     uint32_t m_DealNumber = 0;
     uint32_t m_NextDeal = 0;
+    DealChooser m_DealChooser;
     bool m_Gathering = false;
 };
