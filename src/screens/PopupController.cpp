@@ -39,6 +39,12 @@ std::string PopupController::YourTimeText(int time) { return "Your Time : " + Cl
 
 void PopupController::Awake() { instance = this; }
 
+void PopupController::PlaceNext(float x) {
+    if (!Next) return;
+    const Platform::Vec3 at = Next->LocalPosition();
+    Next->SetLocalPosition({x, at.y, at.z});
+}
+
 void PopupController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
@@ -57,6 +63,7 @@ void PopupController::ShowPopUpModeArcade(int time) {
     constexpr int T = GameData::TIMERATE;
     SetActive(Stars, true);
     if (Retry) Retry->gameObject().SetActive(true);
+    PlaceNext(NextBesideRetryX);
     SetActive(Star[0], true);
     SetActive(Star[1], time < 3 * T);
     SetActive(Star[2], time < 2 * T);
@@ -72,6 +79,7 @@ void PopupController::ShowPopUpModeArcade(int time) {
 
 void PopupController::ShowPopUpModeClassis(int time, const std::vector<int>& topscore) {
     if (Retry) Retry->gameObject().SetActive(false);
+    PlaceNext(0);
     SetActive(TopScore, true);
     for (size_t i = 0; i < Top.size() && i < topscore.size(); ++i)
         if (Top[i] && topscore[i] != SceneManager::EMPTY_TOP_SCORE) Top[i]->text = TopText(static_cast<int>(i) + 1, topscore[i]);

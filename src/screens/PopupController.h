@@ -28,6 +28,9 @@ public:
     Platform::UiText* YourScore = nullptr;
     Platform::UiText* Level = nullptr;
     Platform::UiButton* Retry = nullptr;
+    // The Next button, beside Retry in arcade mode and alone in the middle in the classic game.
+    Platform::GameObject* Next = nullptr;
+    float NextBesideRetryX = 0;
 
     void Awake() override;
     void OnDestroy() override;
@@ -48,4 +51,7 @@ public:
 
     // "result" and the popup's texts in the script driver's state line.
     void AddState(nlohmann::json& state) const;
+
+private:
+    void PlaceNext(float x);
 };

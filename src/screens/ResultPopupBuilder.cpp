@@ -100,6 +100,8 @@ PopupController& BuildResultPopup(Platform::GameObject& canvas, const Art::ArtSe
                            Ui::ButtonOf(art, Art::ButtonStyle::Green), Ui::IconOf(art, Art::Icon::Next), "Next",
                            l.Font(28));
     next.button->AddListener([&popup] { popup.OnButtonNextClick(); });
+    popup.Next = &next.button->gameObject();
+    popup.NextBesideRetryX = l.Px(150);
     auto replay = Ui::Button(body, "result.replay", {0, l.Px(BUTTON_Y + 110)}, l.Px(300, 80),
                              Ui::ButtonOf(art, Art::ButtonStyle::Blue), nullptr, "Replay this deal", l.Font(28));
     replay.button->AddListener([&popup] { popup.OnButtonReplayClick(); });
