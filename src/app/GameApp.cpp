@@ -246,6 +246,12 @@ nlohmann::json GameApp::State() {
     s["controls"] = controls;
     s["opened"] = rt.app.Opened();
     Screens::AddState(s);
+    // What the simulated SDKs have shown so far.
+    auto& ads = s["ads"];
+    ads["bannerShown"] = m_ads->BannerShown();
+    ads["interstitialsShown"] = m_ads->InterstitialsShown();
+    ads["appOpensShown"] = m_ads->AppOpensShown();
+    ads["impressions"] = m_ads->Impressions();
     return s;
 }
 

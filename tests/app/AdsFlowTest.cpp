@@ -47,6 +47,9 @@ TEST(AdsFlowTest, ANewGameWithAnInterstitialReadyShowsItThenDealsAfterTheWait) {
     ASSERT_TRUE(s["ads"]["interstitialReady"].get<bool>());
     s = game.Do("click newgame");
     EXPECT_TRUE(GameSession::Shown(s, "ad.interstitial"));
+    EXPECT_EQ(s["ads"]["interstitialsShown"], 2);
+    EXPECT_TRUE(s["ads"]["bannerShown"].get<bool>());
+    EXPECT_GE(s["ads"]["impressions"], 3) << "two interstitials and the banner";
     EXPECT_TRUE(GameSession::Shown(s, "waiting")) << "the waiting overlay stands until the deal";
     s = game.Do("wait 0.5");
     EXPECT_TRUE(GameSession::Shown(s, "waiting"));
@@ -95,6 +98,7 @@ TEST(AdsFlowTest, AReturnToTheAppShowsTheAppOpenAdAndReportsItsPaidValue) {
     json s = game.Do("wait 61\npause\nframes 2\nresume\nframes 2");
     ASSERT_TRUE(GameSession::Shown(s, "ad.appopen"));
     EXPECT_TRUE(s["ads"]["isShowingAd"].get<bool>());
+    EXPECT_EQ(s["ads"]["appOpensShown"], 2) << "the start-up bar's and this one";
     s = game.Do("click appopen.close\nframes 2\npause\nframes 2\nresume\nframes 2");
     EXPECT_FALSE(GameSession::Shown(s, "ad.appopen")) << "a return within the pause after it shows none";
 
