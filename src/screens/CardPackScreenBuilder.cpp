@@ -33,8 +33,7 @@ CardPackController& BuildCardPackScreen(Platform::GameObject& canvas, const Art:
     auto& picker = canvas.world().Create("CardPackController").AddComponent<CardPackController>();
     picker.CardBackController = &panel;
 
-    Ui::Picture(root, "felt", {}, l.screen, art.felt);
-    Ui::Picture(root, "dim", {}, l.screen, nullptr, Ui::DIM_COLOUR);
+    Ui::MenuBackdrop(root, l, art);
     Ui::Label(root, "title", {0, l.Top() - l.Px(90)}, l.Px(700, 70), "Card Backs", l.Font(54), Ui::TITLE_INK, true);
     Ui::Label(root, "hint", {0, l.Top() - l.Px(150)}, l.Px(700, 40), "Tap a back to play with it", l.Font(28),
               Ui::TITLE_INK);

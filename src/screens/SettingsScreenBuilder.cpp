@@ -57,13 +57,8 @@ SettingController& BuildSettingsScreen(Platform::GameObject& canvas, const Art::
     auto& settings = canvas.world().Create("SettingController").AddComponent<SettingController>();
     settings.Setting = &panel;
 
-    Ui::Picture(root, "felt", {}, l.screen, art.felt);
-    Ui::Picture(root, "dim", {}, l.screen, nullptr, Ui::DIM_COLOUR);
-    auto& card = Ui::Picture(root, "card", {0, l.Px(40)}, l.Px(CARD.x, CARD.y), art.popup).gameObject();
-    const Art::ArtSizes design;
-    const float header = l.Px(CARD.y) * static_cast<float>(design.popupHeader) / static_cast<float>(design.popupHeight);
-    Ui::Label(card, "title", {0, l.Px(CARD.y) / 2 - header / 2}, {l.Px(CARD.x), header}, "Settings", l.Font(44),
-              Ui::TITLE_INK, true);
+    Ui::MenuBackdrop(root, l, art);
+    auto& card = Ui::TitledPanel(root, {0, l.Px(40)}, l.Px(CARD.x, CARD.y), art, "Settings", l.Font(44));
 
     RowLabel(card, l, DRAW_Y, "Draw");
     settings.Checked = Ui::IconOf(art, Art::Icon::Checked);

@@ -50,13 +50,8 @@ StatsController& BuildStatsScreen(Platform::GameObject& canvas, const Art::ArtSe
     auto& stats = canvas.world().Create("StatsController").AddComponent<StatsController>();
     stats.Stats = &panel;
 
-    Ui::Picture(root, "felt", {}, l.screen, art.felt);
-    Ui::Picture(root, "dim", {}, l.screen, nullptr, Ui::DIM_COLOUR);
-    auto& card = Ui::Picture(root, "card", {0, l.Px(60)}, l.Px(CARD.x, CARD.y), art.popup).gameObject();
-    const Art::ArtSizes design;
-    const float header = l.Px(CARD.y) * static_cast<float>(design.popupHeader) / static_cast<float>(design.popupHeight);
-    Ui::Label(card, "title", {0, l.Px(CARD.y) / 2 - header / 2}, {l.Px(CARD.x), header}, "Statistics", l.Font(44),
-              Ui::TITLE_INK, true);
+    Ui::MenuBackdrop(root, l, art);
+    auto& card = Ui::TitledPanel(root, {0, l.Px(60)}, l.Px(CARD.x, CARD.y), art, "Statistics", l.Font(44));
 
     for (int c = 0; c < GameStatistics::SLOTS; ++c) {
         const float x = l.Px(FIRST_COLUMN + COLUMN_STEP * static_cast<float>(c));

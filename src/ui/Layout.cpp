@@ -8,15 +8,25 @@ Platform::Panel& DimmedGroup(Platform::GameObject& parent, const std::string& pa
     return panel;
 }
 
+void MenuBackdrop(Platform::GameObject& parent, const Layout& l, const Art::ArtSet& art) {
+    Picture(parent, "felt", {}, l.screen, art.felt);
+    Picture(parent, "dim", {}, l.screen, nullptr, DIM_COLOUR);
+}
+
+Platform::GameObject& TitledPanel(Platform::GameObject& parent, Platform::Vec2 at, Platform::Vec2 size,
+                                  const Art::ArtSet& art, const std::string& title, int fontSize) {
+    auto& body = Picture(parent, "body", at, size, art.popup).gameObject();
+    // The popup picture is stretched to the body, and its header band with it.
+    const Art::ArtSizes design;
+    const float header = size.y * static_cast<float>(design.popupHeader) / static_cast<float>(design.popupHeight);
+    Label(body, "title", {0, size.y / 2 - header / 2}, {size.x, header}, title, fontSize, TITLE_INK, true);
+    return body;
+}
+
 Platform::GameObject& Popup(Platform::GameObject& parent, const std::string& name, const Layout& l,
                             const Art::ArtSet& art, const std::string& title, Platform::Vec2 size, bool startHidden) {
     auto& root = DimmedGroup(parent, name, l).gameObject();
-    const Platform::Vec2 px = l.Px(size.x, size.y);
-    auto& body = Picture(root, "body", {0, 0}, px, art.popup).gameObject();
-    // The popup picture is stretched to the body, and its header band with it.
-    const Art::ArtSizes design;
-    const float header = px.y * static_cast<float>(design.popupHeader) / static_cast<float>(design.popupHeight);
-    Label(body, "title", {0, px.y / 2 - header / 2}, {px.x, header}, title, l.Font(40), TITLE_INK, true);
+    auto& body = TitledPanel(root, {0, 0}, l.Px(size.x, size.y), art, title, l.Font(40));
     if (startHidden) root.SetActive(false);
     return body;
 }

@@ -47,6 +47,13 @@ inline const Platform::ImagePtr& ButtonOf(const Art::ArtSet& art, Art::ButtonSty
 // A full-screen group with a dimmed backdrop that catches every touch behind it.
 Platform::Panel& DimmedGroup(Platform::GameObject& parent, const std::string& panelName, const Layout& l);
 
+// The felt under a dimmed veil, over the whole screen: the backdrop of the menu screens.
+void MenuBackdrop(Platform::GameObject& parent, const Layout& l, const Art::ArtSet& art);
+
+// The popup picture as a panel of `size` pixels at `at`, with `title` in its header band; returns the panel.
+Platform::GameObject& TitledPanel(Platform::GameObject& parent, Platform::Vec2 at, Platform::Vec2 size,
+                                  const Art::ArtSet& art, const std::string& title, int fontSize);
+
 // A dimmed backdrop with a popup panel of `size` design pixels and a title in its header band;
 // returns the panel's body (its parent is the group, which starts inactive when `startHidden`).
 Platform::GameObject& Popup(Platform::GameObject& parent, const std::string& name, const Layout& l,
