@@ -23,15 +23,25 @@ using Json = nlohmann::json;
 // Checks one value and stores it; returns what is allowed when the value is refused.
 using Setter = std::function<std::string(const Json&, Screens::GameSettings&)>;
 
-Setter IntAtLeast(int least, int Screens::GameSettings::*field) {
-    return [least, field](const Json& v, Screens::GameSettings& s) -> std::string {
+// A whole number from `least` to 100000, handed to `store`.
+Setter WholeNumber(int least, std::function<void(Screens::GameSettings&, int)> store) {
+    return [least, store = std::move(store)](const Json& v, Screens::GameSettings& s) -> std::string {
         const std::string allowed = fmt::format("a whole number from {} to 100000", least);
         if (!v.is_number_integer()) return allowed;
         const auto n = v.get<long long>();
         if (n < least || n > 100000) return allowed;
-        s.*field = static_cast<int>(n);
+        store(s, static_cast<int>(n));
         return {};
     };
+}
+
+// The same into a member of the game's settings, or of their ad settings.
+Setter IntAtLeast(int least, int Screens::GameSettings::*field) {
+    return WholeNumber(least, [field](Screens::GameSettings& s, int n) { s.*field = n; });
+}
+template <class T>
+Setter AdInt(int least, T Ads::AdSettings::*field) {
+    return WholeNumber(least, [field](Screens::GameSettings& s, int n) { s.ads.*field = static_cast<T>(n); });
 }
 
 // A web address to which the identifier is appended.
@@ -56,19 +66,6 @@ std::string CheckIdentifier(const Json& v, Screens::GameSettings& s) {
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.')) return allowed;
     s.appIdentifier = id;
     return {};
-}
-
-// A whole number of at least `least` into an int member of the ad settings.
-template <class T>
-Setter AdInt(int least, T Ads::AdSettings::*field) {
-    return [least, field](const Json& v, Screens::GameSettings& s) -> std::string {
-        const std::string allowed = fmt::format("a whole number from {} to 100000", least);
-        if (!v.is_number_integer()) return allowed;
-        const auto n = v.get<long long>();
-        if (n < least || n > 100000) return allowed;
-        s.ads.*field = static_cast<T>(n);
-        return {};
-    };
 }
 
 // A string of letters, digits, '-', '_' and '.', at most 200 long (an app key or an ad unit).

@@ -17,6 +17,8 @@ bool ReadCount(const nlohmann::json& j, const char* key, long long& out, long lo
 
 }  // namespace
 
+const char* GameStatistics::SlotName(int slot) { return SLOT_NAMES[slot]; }
+
 void GameStatistics::Played(int slot) { ++m_records[slot].played; }
 
 void GameStatistics::Won(int slot, int time) {

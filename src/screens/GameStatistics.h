@@ -26,6 +26,8 @@ public:
     enum Mode { Arcade = 0, Classic = 1 };
     static constexpr int SLOTS = 4;  // arcade and classic, each with draw one and draw three
 
+    // The slot's name in the stored form ("classic1", ...).
+    static const char* SlotName(int slot);
     static constexpr int Slot(Mode mode, bool drawOne) { return mode * 2 + (drawOne ? 0 : 1); }
 
     const PlayRecord& Record(int slot) const { return m_records[slot]; }

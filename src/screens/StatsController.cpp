@@ -125,10 +125,10 @@ void StatsController::OnGameEnded() {
 
 void StatsController::AddState(nlohmann::json& state) const {
     nlohmann::json stats = m_stats.ToJson();
-    for (auto& [name, record] : stats.items()) {
-        const int won = record["won"], played = record["played"];
-        record["winRate"] = played ? (won * 100 + played / 2) / played : 0;
-        record["averageTime"] = won ? record["winTime"].get<long long>() / won : 0;
+    for (int slot = 0; slot < GameStatistics::SLOTS; ++slot) {
+        auto& record = stats[GameStatistics::SlotName(slot)];
+        record["winRate"] = m_stats.Record(slot).WinRate();
+        record["averageTime"] = m_stats.Record(slot).AverageTime();
     }
     stats["counting"] = m_slot >= 0;
     state["stats"] = stats;
