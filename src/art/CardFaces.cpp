@@ -17,12 +17,15 @@ constexpr Color CARD_EDGE = Color::Hex(0x9EA3AE);
 constexpr Color GOLD_LIGHT = Color::Hex(0xF8DE8A);
 constexpr Color GOLD_DARK = Color::Hex(0xB07A1E);
 
-// Corner index layout, in card widths.
-constexpr float INDEX_LEFT = 0.075f;
-constexpr float INDEX_TOP = 0.07f;
-constexpr float INDEX_HEIGHT = 0.25f;
-constexpr float INDEX_MAX_WIDTH = 0.36f;
-constexpr float CORNER_SUIT = 0.22f;
+// Corner index layout, in card widths. A covered card shows a strip 0.4 wide at its top in a column and
+// 1/3 wide at its left in the waste fan, so the rank and the small suit beneath it stay inside both.
+constexpr float INDEX_LEFT = 0.065f;
+constexpr float INDEX_TOP = 0.05f;
+constexpr float INDEX_HEIGHT = 0.225f;
+constexpr float INDEX_MAX_WIDTH = 0.24f;
+constexpr float INDEX_SUIT = 0.105f;
+constexpr float INDEX_SUIT_GAP = 0.015f;
+constexpr float CORNER_SUIT = 0.2f;
 constexpr float COURT_LETTER = 0.30f;
 
 // Pip positions of the number cards: column (-1 left, 0 centre, 1 right) and row 0 (top) .. 1 (bottom).
@@ -90,19 +93,25 @@ Platform::ImagePtr CardFaces::Face(int code) const {
 void CardFaces::DrawIndex(Surface& s, int rank, Suit suit) const {
     const CardMetrics& m = m_metrics;
     const Glyph& g = m_ranks[rank];
-    // "10" is condensed so that it keeps the height of the other indices.
+    // "10" is condensed so that it keeps the height of the other indices and fits the waste fan's strip.
     const float width = std::min(static_cast<float>(g.w), m.U(INDEX_MAX_WIDTH));
     const Vec2 topLeft{std::round(m.U(INDEX_LEFT)), std::round(m.U(INDEX_TOP))};
-    s.DrawGlyph(g, topLeft, {width, static_cast<float>(g.h)}, InkOf(suit));
+    const Color ink = InkOf(suit);
+    s.DrawGlyph(g, topLeft, {width, static_cast<float>(g.h)}, ink);
+    const float small = m.U(INDEX_SUIT);
+    const Vec2 under{topLeft.x + width / 2, topLeft.y + g.h + m.U(INDEX_SUIT_GAP) + small / 2};
     const float size = m.U(CORNER_SUIT);
-    const Vec2 centre{m.w - m.U(INDEX_LEFT) - size / 2, topLeft.y + g.h / 2.0f};
-    s.Fill(Rasterize(SuitPath(suit, centre, size), m.w, m.h), Paint::Solid(InkOf(suit)));
+    const Vec2 corner{m.w - m.U(INDEX_LEFT) - size / 2, topLeft.y + g.h / 2.0f};
+    Path suits = SuitPath(suit, under, small);
+    suits.Append(SuitPath(suit, corner, size));
+    s.Fill(Rasterize(suits, m.w, m.h), Paint::Solid(ink));
 }
 
 void CardFaces::DrawPips(Surface& s, int rank, Suit suit) const {
     const CardMetrics& m = m_metrics;
     const float size = m.U(0.205f);
-    const float top = m.U(0.5f), bottom = m.h - m.U(0.165f);
+    // The top row clears the corner index's small suit.
+    const float top = m.U(0.56f), bottom = m.h - m.U(0.15f);
     Path pips;
     for (const Pip& p : PipLayout(rank)) {
         const Vec2 c{m.w / 2.0f + p.col * m.U(0.235f), top + (bottom - top) * p.row};
@@ -127,7 +136,7 @@ void CardFaces::DrawAce(Surface& s, Suit suit) const {
 
 void CardFaces::DrawCourt(Surface& s, int rank, Suit suit) const {
     const CardMetrics& m = m_metrics;
-    const Vec2 tl{m.U(0.14f), m.U(0.42f)};
+    const Vec2 tl{m.U(0.14f), m.U(0.45f)};
     const Vec2 size{m.w - 2 * tl.x, m.h - tl.y - m.U(0.07f)};
     const float frame = std::max(1.5f, m.U(0.025f));
     const float radius = m.U(0.05f);

@@ -1,4 +1,5 @@
-// Paints the 52 card faces at one card size: white rounded card, big corner index, classic pip
+// Paints the 52 card faces at one card size: white rounded card, a corner index of rank and suit that
+// stays readable when the card is covered in a column or the waste fan, classic pip
 // layouts, framed court panels and large single pips for the Aces.
 #pragma once
 

@@ -51,6 +51,30 @@ TEST_F(CardArtTest, AllFacesDiffer) {
     EXPECT_EQ(distinct.size(), 52u);
 }
 
+// A covered card shows only a strip: 0.4 of its width at the top in a column, a third of its width at
+// the left in the waste fan. Rank and suit must both read there, so no two faces may look alike in it.
+TEST_F(CardArtTest, FacesDifferInTheStripsLeftVisibleWhenCovered) {
+    for (const int width : {60, 135}) {
+        const Art::CardSet set = CardArt(text, width).Build();
+        struct Strip {
+            const char* name;
+            int w, h;
+        };
+        const int height = set.faces[0]->Height();
+        for (const Strip strip : {Strip{"column", width, width * 4 / 10}, Strip{"waste", width / 3, height}}) {
+            SCOPED_TRACE(testing::Message() << strip.name << " strip, width " << width);
+            std::set<std::vector<uint32_t>> distinct;
+            for (const auto& f : set.faces) {
+                std::vector<uint32_t> pixels;
+                for (int y = 0; y < strip.h; ++y)
+                    for (int x = 0; x < strip.w; ++x) pixels.push_back(f->At(x, y));
+                distinct.insert(std::move(pixels));
+            }
+            EXPECT_EQ(distinct.size(), 52u);
+        }
+    }
+}
+
 // The most strongly inked pixel of the corner index, where the rank is printed.
 Rgba CornerInk(const Platform::Image& face) {
     const int w = face.Width();
@@ -93,9 +117,9 @@ TEST_F(CardArtTest, CardCornersAreTransparentAndTheMiddleOpaque) {
     }
 }
 
-// Counts the separate blobs of ink below the corner index: the pips of a number card.
+// Counts the separate blobs of ink below the corner index (rank and small suit): the pips of a number card.
 int CountPips(const Platform::Image& face) {
-    const int w = face.Width(), h = face.Height(), top = w * 36 / 100;
+    const int w = face.Width(), h = face.Height(), top = w * 42 / 100;
     auto ink = [&](int x, int y) {
         const Rgba p = Px(face, x, y);
         return p.a == 255 && std::min({p.r, p.g, p.b}) < 120;
