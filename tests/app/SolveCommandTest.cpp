@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -166,6 +167,19 @@ TEST(SolveCommandTest, AScreenWithoutAGameOrADealStillBeingChosenIsAScriptError)
     const json dealt = game.Settle();
     EXPECT_EQ(dealt["texts"]["deal"], "Deal #" + std::to_string(dealt["game"]["deal"].get<uint32_t>()));
     EXPECT_EQ(SolveLine(game)["verdict"], "won") << "the deal chosen is one the solver wins";
+}
+
+TEST(SolveCommandTest, WinnableDealsChosenOnTheWorkerAreTheSameForTheSameSeed) {
+    std::vector<json> runs;
+    for (int run = 0; run < 2; ++run) {
+        auto options = TestGame::HeadlessOptions(21, "solve-seed-" + std::to_string(run));
+        TestGame::WritePrefs(options, {{"IS_SHOW_TUTORIAL", "true"}, {"GAME_MODE", 3}, {"WINNABLE_DEALS", 1}});
+        GameSession game(options);
+        json deals = json::array({game.StartClassic()["game"]["deal"]});
+        for (int i = 0; i < 3; ++i) deals.push_back(game.Do("key n\nwait 0.6")["game"]["deal"]);
+        runs.push_back(deals);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST(SolveCommandTest, AQuitWhileTheSolverWorksEndsCleanly) {
