@@ -2,7 +2,6 @@
 // works only on what it was given; the main thread takes its answer in a later frame.
 #pragma once
 
-#include <chrono>
 #include <exception>
 #include <functional>
 #include <future>
@@ -41,13 +40,21 @@ public:
 
     // A task was started and its answer has not been taken.
     bool Pending() const { return m_Answer.valid(); }
-    bool Ready() const {
-        return m_Answer.valid() && m_Answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    // The answer, waiting for the task to end; nothing when none was started or the task failed. The
+    // caller picks the moment, so that a run in game time takes it at the same frame every time.
+    std::optional<Answer> Wait() {
+        if (!Pending()) return std::nullopt;
+        std::optional<Answer> answer;
+        try {
+            answer = m_Answer.get();
+        } catch (const std::exception& e) {
+            // Out of memory for the search's table, most likely: the position stays unjudged.
+            Platform::Log::Error("SolverWorker: the search failed: {}", e.what());
+        }
+        m_Answer = {};
+        m_Thread.join();
+        return answer;
     }
-    // The answer once the task has ended, or nothing while it runs or when none was started.
-    std::optional<Answer> Poll() { return Ready() ? Take() : std::nullopt; }
-    // The answer, waiting for the task to end; nothing when none was started or the task failed.
-    std::optional<Answer> Wait() { return Pending() ? Take() : std::nullopt; }
 
     // Asks a running task to stop, waits for its thread and drops its answer.
     void Cancel() {
@@ -57,19 +64,6 @@ public:
     }
 
 private:
-    std::optional<Answer> Take() {
-        std::optional<Answer> answer;
-        try {
-            answer = m_Answer.get();
-        } catch (const std::exception& e) {
-            // Out of memory for the search's table, most likely: the position stays unjudged.
-            Platform::Log::Error("SolverWorker: the search failed: {}", e.what());
-        }
-        m_Answer = {};
-        if (m_Thread.joinable()) m_Thread.join();
-        return answer;
-    }
-
     std::jthread m_Thread;
     std::future<Answer> m_Answer;
 };

@@ -76,7 +76,7 @@ void VerdictNotice::TakeAnswer() {
         m_Asked.reset();
         return;
     }
-    Remember(*m_Asked, m_AskedDraw, verdict);
+    m_Judged = Judged{*m_Asked, m_AskedDraw, verdict};
     m_Asked.reset();
     if (!m_Rewinding && verdict == Solver::Verdict::Lost) ShowNotice();
 }
@@ -92,12 +92,12 @@ void VerdictNotice::ShowNotice() {
 }
 
 void VerdictNotice::Remember(const TablePosition& position, Solver::DrawCount draw, Solver::Verdict verdict) {
-    m_Judged = Judged{position, draw, verdict};
+    m_Solved = Judged{position, draw, verdict};
 }
 
-std::optional<Solver::Verdict> VerdictNotice::KnownVerdict() const {
-    if (!m_Judged || m_Judged->draw != DrawNow() || OnTable() != m_Judged->position) return std::nullopt;
-    return m_Judged->verdict;
+std::optional<Solver::Verdict> VerdictNotice::VerdictHere(const std::optional<Judged>& judged) {
+    if (!judged || judged->draw != DrawNow() || OnTable() != judged->position) return std::nullopt;
+    return judged->verdict;
 }
 
 void VerdictNotice::OnRewindClick() {
@@ -139,7 +139,7 @@ void VerdictNotice::RewindStep() {
     // Each undo lands, and its position is judged, before the next undo starts.
     if (!table || !model || !table->IsSettled() || m_Worker.Pending()) return;
     if (m_Undone > 0) {
-        const std::optional<Solver::Verdict> verdict = KnownVerdict();
+        const std::optional<Solver::Verdict> verdict = VerdictHere(m_Judged);
         if (!verdict) {
             Ask();  // the judgement went astray (the table could not be read): ask again
             if (!m_Asked) EndRewind();

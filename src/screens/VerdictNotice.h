@@ -50,10 +50,10 @@ public:
     // A question to the solver is out.
     bool IsJudging() const { return m_Worker.Pending(); }
 
-    // What a solve found for the position on the table, kept while the table stays there.
+    // What the script's solve found for the position on the table, kept while the table stays there.
     void Remember(const TablePosition& position, Solver::DrawCount draw, Solver::Verdict verdict);
-    // The verdict remembered for the position on the table and the draw mode of the moment, if any.
-    std::optional<Solver::Verdict> KnownVerdict() const;
+    // The solve's verdict on the position on the table and the draw mode of the moment, if any.
+    std::optional<Solver::Verdict> KnownVerdict() const { return VerdictHere(m_Solved); }
 
 private:
     struct Judged {
@@ -61,6 +61,7 @@ private:
         Solver::DrawCount draw;
         Solver::Verdict verdict;
     };
+    static std::optional<Solver::Verdict> VerdictHere(const std::optional<Judged>& judged);
     // Puts the position on the table to the solver (after the search in progress, if one is).
     void Ask();
     void StartSearch();
@@ -77,5 +78,6 @@ private:
     Solver::DrawCount m_AskedDraw = Solver::DrawCount::One;
     bool m_Queued = false;  // m_Asked waits for the search in progress to end
     double m_DueAt = 0;     // game time at which the answer is taken
-    std::optional<Judged> m_Judged;
+    std::optional<Judged> m_Judged;  // the last answer of the worker
+    std::optional<Judged> m_Solved;  // the last solve of the script
 };

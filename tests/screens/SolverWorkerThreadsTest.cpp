@@ -1,4 +1,4 @@
-// The solver's worker thread: answers taken only once a task has ended, a running task stopped and
+// The solver's worker thread: an answer waited for and taken once, a running task stopped and
 // joined when the worker is started again or goes, and a failing task answered with nothing. Named for
 // the ThreadSanitizer run of the code on other threads.
 #include <gtest/gtest.h>
@@ -34,20 +34,19 @@ struct Gate {
 TEST(SolverWorkerThreadsTest, TheAnswerIsTakenOnlyOnceTheTaskHasEnded) {
     SolverWorker<int> worker;
     EXPECT_FALSE(worker.Pending());
-    EXPECT_EQ(worker.Poll(), std::nullopt);
     EXPECT_EQ(worker.Wait(), std::nullopt) << "nothing was asked";
 
     Gate gate;
     worker.Start(gate.Task(7));
     gate.AwaitStart();
     EXPECT_TRUE(worker.Pending());
-    EXPECT_EQ(worker.Poll(), std::nullopt) << "still running";
-    EXPECT_TRUE(worker.Pending()) << "a poll while it runs takes nothing";
-    gate.open = true;
+    // Let go from another thread while this one waits.
+    std::thread opener([&gate] { gate.open = true; });
     EXPECT_EQ(worker.Wait(), 7);
+    opener.join();
     EXPECT_FALSE(gate.stopped);
     EXPECT_FALSE(worker.Pending()) << "an answer is taken once";
-    EXPECT_EQ(worker.Poll(), std::nullopt);
+    EXPECT_EQ(worker.Wait(), std::nullopt);
 }
 
 TEST(SolverWorkerThreadsTest, AWorkerThatGoesStopsAndJoinsItsTask) {
