@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <numeric>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "engine/CardControl.h"
 #include "engine/Compute.h"

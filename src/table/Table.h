@@ -60,7 +60,8 @@ public:
     void CHIABAI();
     // Gathers every card at the stock and prepares the next deal.
     void ResetTable();
-    // Every animation, the deal and the celebration stopped; no gesture, hint or click block left over.
+    // Every animation, the deal and the celebration stopped; no gesture, hint, click block or deal
+    // choice left over.
     void StopMotion();
     // Card back `index` on every face-down card and on the stock image, at once.
     void ChangeCardBack(int index);
@@ -126,8 +127,6 @@ public:
     void SetDealChooser(DealChooser chooser) { m_DealChooser = std::move(chooser); }
     // A chosen deal is still awaited: the deal on the table may yet give way to another.
     bool DealPending() const { return static_cast<bool>(m_DealAnswer); }
-    // Takes the chooser's answer (waiting for it) and lays that deal in place of the drawn one.
-    void SettleDeal();
     // A fresh deal number from the game's random service.
     static uint32_t DrawDealNumber();
     // The deck of deal `number` in deal order (28 to 51 the stock), shuffled from the number alone.
@@ -166,6 +165,8 @@ private:
     void Restart();
     // The deal numbered m_DealNumber into CardValues and the model.
     void LayDeal();
+    // Takes the chooser's answer (waiting for it) and lays that deal in place of the drawn one.
+    void SettleDeal();
     void InitCardDraw();
     // Deal positions 28 to 51: the stock of the deal in CardValues, bottom first.
     std::vector<int> StockCards() const;
