@@ -14,6 +14,7 @@
 #include "platform/WindowState.h"
 #include "platform/sdl/SdlBackend.h"
 #include "screens/GameScenes.h"
+#include "screens/TableSolve.h"
 
 namespace App {
 
@@ -221,6 +222,8 @@ std::optional<Platform::Vec2> GameApp::ControlCentre(const std::string& name) {
 }
 
 std::optional<Platform::Vec2> GameApp::CardPoint(int code) { return Screens::CardPoint(code); }
+
+std::string GameApp::Solve(double seconds, nlohmann::json& answer) { return TableSolve::Solve(seconds, answer); }
 
 nlohmann::json GameApp::State() {
     auto& rt = *m_runtime;

@@ -37,6 +37,7 @@ public:
     std::optional<Platform::Vec2> ControlCentre(const std::string& name) override;
     std::optional<Platform::Vec2> CardPoint(int code) override;
     std::string AdsCommand(const std::vector<std::string>& words) override;
+    std::string Solve(double seconds, nlohmann::json& answer) override;
     bool QuitRequested() const override { return m_runtime->app.QuitRequested(); }
 
 private:

@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "app/Printable.h"
+#include "screens/TableSolve.h"
 
 namespace App {
 
@@ -268,6 +269,17 @@ std::string ScriptDriver::Execute(const std::string& line, bool& quit) {
         m_out << m_host.State().dump() << std::endl;  // endl: a driving program reads it at once
         // A state line that never arrived must not pass for a run that went well.
         if (!m_out) return "cannot write the state line (is standard output full or closed?)";
+        return {};
+    }
+    if (cmd == "solve") {
+        if (args > 1) return "usage: solve [SECONDS]";
+        double seconds = TableSolve::DEFAULT_SECONDS;
+        if (args == 1 && (!ParseNumber(w[1], seconds) || seconds <= 0 || seconds > TableSolve::MAX_SECONDS))
+            return fmt::format("{} is not a number of seconds above 0 and at most {}", Q(w[1]), TableSolve::MAX_SECONDS);
+        nlohmann::json answer;
+        if (std::string why = m_host.Solve(seconds, answer); !why.empty()) return "cannot solve: " + why;
+        m_out << nlohmann::json{{"solve", answer}}.dump() << std::endl;
+        if (!m_out) return "cannot write the solve line (is standard output full or closed?)";
         return {};
     }
     if (cmd == "click") {

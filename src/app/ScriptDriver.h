@@ -1,6 +1,6 @@
 // Runs a script of commands, one per line, against the game: touches and keys at screen pixels,
-// waits in game time, screenshots and state lines. A bad line, or a script that cannot be read, stops
-// the run with one line on the error stream and exit status 2.
+// waits in game time, screenshots, state lines and solves of the table. A bad line, or a script that
+// cannot be read, stops the run with one line on the error stream and exit status 2.
 #pragma once
 
 #include <cstddef>

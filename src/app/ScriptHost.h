@@ -32,6 +32,9 @@ public:
     virtual std::optional<Platform::Vec2> CardPoint(int code) = 0;
     // Steers the simulated ad SDKs ("fill 0.5", "fail banner 3", ...); returns what is wrong, or nothing.
     virtual std::string AdsCommand(const std::vector<std::string>& /*words*/) { return "there are no ads to steer"; }
+    // Solves the position on the table within `seconds` and fills `answer`; returns what is wrong (no
+    // game on the screen), or nothing. Game time stands still meanwhile.
+    virtual std::string Solve(double /*seconds*/, nlohmann::json& /*answer*/) { return "there is no game to solve"; }
     // The game asked to quit.
     virtual bool QuitRequested() const { return false; }
 };

@@ -53,6 +53,7 @@
 #include "screens/SoundManager.h"
 #include "screens/StatsController.h"
 #include "screens/StatsScreenBuilder.h"
+#include "screens/TableSolve.h"
 #include "screens/Tutorial.h"
 #include "screens/TutorialBuilder.h"
 #include "screens/UIManage.h"
@@ -294,6 +295,8 @@ void AddState(nlohmann::json& state) {
         const VerdictNotice& verdict = *play->Verdict;
         if (verdict.Text) state["texts"]["notice"] = verdict.Text->text;
         state["game"]["rewinding"] = verdict.IsRewinding();
+        // Only what a solve found for the position on the table: absent once a move leaves it.
+        if (const auto known = verdict.KnownVerdict()) state["game"]["winnable"] = TableSolve::WinnableWord(*known);
     }
     state["root"]["fill"] = BarsFill();
     AddAdsState(state);

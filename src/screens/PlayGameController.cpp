@@ -51,13 +51,6 @@ bool InterstitialReady() { return AdsFacade() && AdsFacade()->IsInterstitialRead
 
 SceneManager* Root() { return SceneManager::instance; }
 
-// The deal starts after a pause, as a delayed call bound to the table, so that it never fires into a
-// table that is gone.
-void DealAfterDelay() {
-    Table& table = TheTable();
-    Tweening::Tweener::DelayedCall(table.gameObject(), TIME_DEAL_DELAY, [&table] { table.CHIABAI(); });
-}
-
 }  // namespace
 
 std::string PlayGameController::MoveLabel(int move) { return fmt::format("{} : {}", "Move", move); }
@@ -385,7 +378,18 @@ void PlayGameController::RunLoseReplay() {
 std::string PlayGameController::DealLabel(uint32_t number) { return fmt::format("Deal #{}", number); }
 
 void PlayGameController::ShowDeal() {
-    if (DealText) DealText->text = DealLabel(TheTable().DealNumber());
+    // A deal still being chosen may yet give way to another: its number shows once it is dealt.
+    if (DealText) DealText->text = TheTable().DealPending() ? "" : DealLabel(TheTable().DealNumber());
+}
+
+// The deal starts after a pause, as a delayed call bound to the table, so that it never fires into a
+// table that is gone. A winnable deal is chosen during the pause; the deal takes the chosen one.
+void PlayGameController::DealAfterDelay() {
+    Table& table = TheTable();
+    Tweening::Tweener::DelayedCall(table.gameObject(), TIME_DEAL_DELAY, [this, &table] {
+        table.CHIABAI();
+        ShowDeal();
+    });
 }
 
 void PlayGameController::HideLosePopUp() {

@@ -120,6 +120,7 @@ public:
 private:
     void ShowLoadingForAd(bool show);
     void ShowDeal();
+    void DealAfterDelay();
     void SetPressable(Platform::UiButton* button, bool pressable);
 
     int m_MoveCount = 0;

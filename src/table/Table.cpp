@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "engine/CardControl.h"
 #include "engine/Compute.h"
@@ -183,15 +184,36 @@ void Table::CloneBG() {
 void Table::Restart() {
     // Every deal has a number: drawn from the game's random service, or the one asked for. The deal is
     // shuffled from that number alone, so that the number replays it.
+    m_DealAnswer = {};  // a choice for the deal before is of no use any more
     if (m_NextDeal) {
         m_DealNumber = m_NextDeal;
     } else {
         m_DealNumber = DrawDealNumber();
-        if (m_DealChooser) m_DealNumber = m_DealChooser(m_DealNumber);
+        if (m_DealChooser) m_DealAnswer = m_DealChooser(m_DealNumber);
     }
     m_NextDeal = 0;
+    LayDeal();
+}
+
+void Table::LayDeal() {
     CardValues = DeckOf(m_DealNumber);
     Model()->InitData(CardValues);
+}
+
+void Table::SettleDeal() {
+    if (!m_DealAnswer) return;
+    const uint32_t chosen = std::exchange(m_DealAnswer, {})();
+    if (chosen == m_DealNumber || !m_Built) return;
+    m_DealNumber = chosen;
+    Model()->Reset();
+    LayDeal();
+    m_CardDraw->InitCardDraw(StockCards());
+    // The cards lie gathered at the stock: only their places in it change. Still gathering, they get
+    // them when they arrive.
+    if (!m_Gathering) {
+        ResetAllCard();
+        PlaceStockCards();
+    }
 }
 
 uint32_t Table::DrawDealNumber() {
@@ -232,6 +254,7 @@ int Table::SumNumber(int number) { return Deck::SumNumber(number); }
 
 void Table::CHIABAI() {
     if (!m_Built) return;
+    SettleDeal();
     ChiaBai = true;
     MoveCardsToCollum(0);
 }
@@ -336,6 +359,7 @@ void Table::ResetTable() {
 
 void Table::StopMotion() {
     Tweener::CancelAll();
+    m_DealAnswer = {};  // the deal it would replace is being replaced already
     if (isShowAnimation) StopAnimation();
     HideHint();
     ChiaBai = false;

@@ -60,7 +60,8 @@ public:
     void CHIABAI();
     // Gathers every card at the stock and prepares the next deal.
     void ResetTable();
-    // Every animation, the deal and the celebration stopped; no gesture, hint or click block left over.
+    // Every animation, the deal and the celebration stopped; no gesture, hint, click block or deal
+    // choice left over.
     void StopMotion();
     // Card back `index` on every face-down card and on the stock image, at once.
     void ChangeCardBack(int index);
@@ -118,9 +119,14 @@ public:
     // The next deal is number `number` instead of a fresh one (out of range: a fresh one).
     void SetNextDeal(uint32_t number);
     // Picks the number of every fresh deal from the one just drawn (a deal asked for by number is
-    // dealt as asked). None: the drawn number is dealt.
-    using DealChooser = std::function<uint32_t(uint32_t drawn)>;
+    // dealt as asked). The choice may take a while: the chooser starts it and returns what gives its
+    // answer, which the deal animation waits for; until then the drawn deal lies on the table. An empty
+    // answer, or no chooser: the drawn number is dealt.
+    using DealAnswer = std::function<uint32_t()>;
+    using DealChooser = std::function<DealAnswer(uint32_t drawn)>;
     void SetDealChooser(DealChooser chooser) { m_DealChooser = std::move(chooser); }
+    // A chosen deal is still awaited: the deal on the table may yet give way to another.
+    bool DealPending() const { return static_cast<bool>(m_DealAnswer); }
     // A fresh deal number from the game's random service.
     static uint32_t DrawDealNumber();
     // The deck of deal `number` in deal order (28 to 51 the stock), shuffled from the number alone.
@@ -157,6 +163,10 @@ private:
     void InitPositionInTable();
     void CloneBG();
     void Restart();
+    // The deal numbered m_DealNumber into CardValues and the model.
+    void LayDeal();
+    // Takes the chooser's answer (waiting for it) and lays that deal in place of the drawn one.
+    void SettleDeal();
     void InitCardDraw();
     // Deal positions 28 to 51: the stock of the deal in CardValues, bottom first.
     std::vector<int> StockCards() const;
@@ -193,5 +203,6 @@ private:
     uint32_t m_DealNumber = 0;
     uint32_t m_NextDeal = 0;
     DealChooser m_DealChooser;
+    DealAnswer m_DealAnswer;  // the chooser's answer for the deal on the table, until taken
     bool m_Gathering = false;
 };

@@ -50,15 +50,24 @@ public:
     explicit GameSession(const App::Options& options) : m_dir(options.dataDir), m_app(options, BuiltinSettings()) {}
     ~GameSession() { std::filesystem::remove_all(m_dir); }
 
+    // Runs the commands as they stand; returns the exit status, with what went to each stream.
+    int Run(const std::string& commands, std::string& out, std::string& err) {
+        std::ostringstream o, e;
+        App::ScriptDriver driver(m_app, o, e);
+        std::istringstream in(commands);
+        const int status = driver.Run(in);
+        out = o.str();
+        err = e.str();
+        return status;
+    }
+
     // Runs the commands; a bad line fails the test. Returns the state after them.
     nlohmann::json Do(const std::string& commands) {
-        std::ostringstream out, err;
-        App::ScriptDriver driver(m_app, out, err);
-        std::istringstream in(commands + "\nstate\n");
-        const int status = driver.Run(in);
-        EXPECT_EQ(status, 0) << commands << ": " << err.str();
+        std::string out, err;
+        const int status = Run(commands + "\nstate\n", out, err);
+        EXPECT_EQ(status, 0) << commands << ": " << err;
         std::string last, line;
-        std::istringstream lines(out.str());
+        std::istringstream lines(out);
         while (std::getline(lines, line))
             if (!line.empty()) last = line;
         return last.empty() ? nlohmann::json::object() : nlohmann::json::parse(last);

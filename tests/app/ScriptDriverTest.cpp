@@ -40,6 +40,13 @@ struct RecordingHost : App::ScriptHost {
         if (code == 7) return Platform::Vec2{30, 40};
         return std::nullopt;
     }
+    std::string Solve(double seconds, nlohmann::json& answer) override {
+        std::ostringstream s;
+        s << "solve " << seconds;
+        calls.push_back(s.str());
+        answer = {{"verdict", "won"}, {"moves", nlohmann::json::array({{{"kind", "draw"}}})}};
+        return {};
+    }
     static std::string fmt(const char* what, Platform::Vec2 p) {
         std::ostringstream s;
         s << what << " " << p.x << "," << p.y;
@@ -92,6 +99,30 @@ TEST(ScriptDriverTest, NamedControlsCardsKeysAndStates) {
     EXPECT_EQ(r.out, "{\"frame\":5}\n");
 }
 
+TEST(ScriptDriverTest, SolvePrintsTheAnswerAsOneLineWithoutGameTime) {
+    auto r = Execute("solve\nsolve 0.25\nsolve 600\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.calls, (Calls{"solve 3", "solve 0.25", "solve 600"})) << "three seconds unless told";
+    EXPECT_EQ(r.frames, 0);
+    const std::string line = "{\"solve\":{\"moves\":[{\"kind\":\"draw\"}],\"verdict\":\"won\"}}\n";
+    EXPECT_EQ(r.out, line + line + line);
+}
+
+TEST(ScriptDriverTest, AHostWithoutAGameRefusesToSolve) {
+    struct NoGame : RecordingHost {
+        std::string Solve(double seconds, nlohmann::json& answer) override {
+            return ScriptHost::Solve(seconds, answer);
+        }
+    } host;
+    std::ostringstream out, err;
+    App::ScriptDriver driver(host, out, err);
+    std::istringstream in("solve\nframes 1\n");
+    EXPECT_EQ(driver.Run(in), 2);
+    EXPECT_EQ(err.str(), "script line 1: cannot solve: there is no game to solve\n");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(host.frames, 0);
+}
+
 TEST(ScriptDriverTest, QuitEndsTheRunAtOnce) {
     auto r = Execute("frames 1\nquit\nframes 5\n");
     EXPECT_EQ(r.status, 0);
@@ -125,6 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"drag 0 0 1 1 0", "'0' is not a frame count from 1 to 100000"},
                       BadLine{"screenshot bad.png", "cannot write 'bad.png': disk full"},
                       BadLine{"screenshot   # no name", "usage: screenshot FILE"}, BadLine{"state now", "usage: state"},
+                      BadLine{"solve 1 2", "usage: solve [SECONDS]"},
+                      BadLine{"solve 0", "'0' is not a number of seconds above 0 and at most 600"},
+                      BadLine{"solve -1", "'-1' is not a number of seconds above 0 and at most 600"},
+                      BadLine{"solve 600.5", "'600.5' is not a number of seconds above 0 and at most 600"},
+                      BadLine{"solve soon", "'soon' is not a number of seconds above 0 and at most 600"},
+                      BadLine{"solve inf", "'inf' is not a number of seconds above 0 and at most 600"},
                       BadLine{"tap 1 \x1b[2J", "'\\x1B[2J' is not a number"},
                       BadLine{"key \xff", "unknown key '\\xFF' (back, left, right, space, a letter or ctrl+letter)"},
                       BadLine{"fly" + std::string(60'000, 'y'), "unknown command 'fly" + std::string(57, 'y') + "...'"},

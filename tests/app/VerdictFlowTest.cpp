@@ -60,8 +60,16 @@ TEST(VerdictFlowTest, AHintInALostPositionShowsTheNoticeAndRewindReachesAWinnabl
         WinnableDeals::Set(true);
         tried = true;
 
+        // The search runs on a worker; its answer is taken a fixed game time after the hint.
+        const double answerAfter = play->Verdict->budgetSeconds + VerdictNotice::ANSWER_MARGIN_SECONDS;
         s = game.Do("click hint");
+        EXPECT_FALSE(GameSession::Shown(s, "notice")) << "the answer is not due yet";
+        EXPECT_TRUE(play->Verdict->IsJudging());
+        s = game.Do("wait " + std::to_string(answerAfter - 0.1));
+        EXPECT_FALSE(GameSession::Shown(s, "notice")) << "the answer is not due yet";
+        s = game.Do("wait 0.1");
         ASSERT_TRUE(GameSession::Shown(s, "notice"));
+        EXPECT_FALSE(play->Verdict->IsJudging());
         EXPECT_EQ(s["texts"]["notice"], "No winning moves remain");
         EXPECT_EQ(s["settings"]["winnable"], true);
         EXPECT_TRUE(s["controls"]["notice.rewind"]["visible"]);
@@ -71,7 +79,9 @@ TEST(VerdictFlowTest, AHintInALostPositionShowsTheNoticeAndRewindReachesAWinnabl
         EXPECT_FALSE(GameSession::Shown(s, "notice"));
         EXPECT_EQ(s["game"]["rewinding"], true);
         EXPECT_EQ(s["game"]["gate"], false) << "nothing changes the game under the rewind";
-        for (int i = 0; i < 400 && s["game"]["rewinding"] == true; ++i) s = game.Do("wait 0.25");
+        // Every step waits for the verdict on the position it undoes to.
+        for (double t = 0; t < (answerAfter + 1) * (stuckAt + 1) && s["game"]["rewinding"] == true; t += 0.25)
+            s = game.Do("wait 0.25");
         EXPECT_EQ(s["game"]["rewinding"], false);
         EXPECT_EQ(s["game"]["gate"], true);
         EXPECT_LT(UndoSteps(), stuckAt);

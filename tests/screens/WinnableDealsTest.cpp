@@ -8,6 +8,7 @@
 #include "SettingsFixture.h"
 #include "framework/LogCapture.h"
 #include "screens/WinnableDeals.h"
+#include "engine/Compute.h"
 #include "solver/Setup.h"
 #include "solver/Solve.h"
 
@@ -65,6 +66,57 @@ TEST_F(WinnableDealsTest, StoredOnEveryDealIsOneTheSolverWins) {
         ASSERT_TRUE(Tap("newgame"));
         Run(3);
     }
+}
+
+TEST_F(WinnableDealsTest, TheDealAnimationDealsTheChosenNumberInPlaceOfTheDrawnOne) {
+    Launch();
+    StartClassic();
+    const uint32_t chosen = 4242;
+    uint32_t drawnNumber = 0;
+    int asked = 0;
+    table->SetDealChooser([&](uint32_t drawn) -> Table::DealAnswer {
+        drawnNumber = drawn;
+        return [&asked, chosen] {
+            ++asked;
+            return chosen;
+        };
+    });
+    ASSERT_TRUE(Tap("newgame"));
+    EXPECT_TRUE(table->DealPending()) << "the answer is taken when the deal starts, not before";
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(table->DealNumber(), drawnNumber);
+    EXPECT_EQ(play->DealText->text, "");
+    Run(3);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(table->DealPending());
+    EXPECT_EQ(table->DealNumber(), chosen);
+    EXPECT_EQ(play->DealText->text, "Deal #4242");
+    const auto deck = Table::DeckOf(chosen);
+    EXPECT_TRUE(std::equal(deck.begin(), deck.end(), table->CardValues.begin()));
+    // The model, the stock and the card objects hold the chosen deal, not the drawn one.
+    const Compute& model = *Compute::GetInstance();
+    for (int c = 0; c < GameData::NUMBER_COLLUM; ++c) {
+        const std::vector<int> column(deck.begin() + Table::SumNumber(c), deck.begin() + Table::SumNumber(c + 1));
+        EXPECT_EQ(model.Collums[c], column) << "column " << c;
+        EXPECT_TRUE(table->Cards[column.back()]->IsFlip()) << "its top card is dealt face up";
+    }
+    EXPECT_EQ(table->GetListCardResult(), std::vector<int>(deck.begin() + GameData::TOTALCARD_INCOLLUM, deck.end()));
+    EXPECT_TRUE(table->GetListCarDrawed().empty());
+}
+
+TEST_F(WinnableDealsTest, OnTheChoiceRunsOffTheMainThreadAndTheDealIsTheProvedOne) {
+    rt.prefs.SetInt(WinnableDeals::KEY, 1);
+    rt.prefs.SetInt("GAME_MODE", 1);
+    Launch();
+    ASSERT_TRUE(Tap("home.classic"));
+    EXPECT_TRUE(table->DealPending()) << "chosen while the cards gather";
+    Run(3);
+    EXPECT_FALSE(table->DealPending());
+    EXPECT_EQ(VerdictOf(table->DealNumber(), Solver::DrawCount::One), Solver::Verdict::Won);
+    ASSERT_TRUE(Tap("newgame"));
+    EXPECT_TRUE(table->DealPending());
+    table->StopMotion();  // as a saved game taken up lays its own position
+    EXPECT_FALSE(table->DealPending()) << "the choice for a deal that is not dealt is dropped";
 }
 
 TEST_F(WinnableDealsTest, OffTheDrawnNumberIsDealtWithoutASolve) {
