@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "app/ScriptDriver.h"
 #include "app/StartupClock.h"
@@ -21,6 +20,8 @@ namespace {
 
 constexpr float SCRIPT_FRAME = 1.0f / 60;
 constexpr double MAX_FRAME_SECONDS = 0.1;  // a stall (a debugger, a dragged window) is not game time
+constexpr auto FRAME_TIME = std::chrono::nanoseconds(1'000'000'000 / 60);
+constexpr auto PAUSED_LOOK = std::chrono::milliseconds(50);  // how often a paused window looks for its return
 
 uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -133,27 +134,32 @@ int GameApp::RunWindow() {
     auto last = Clock::now();
     auto& rt = *m_runtime;
     StepFrame();  // the first frame builds the scene
-    int idleFrames = 0;
     while (!rt.app.QuitRequested()) {
         const auto frameStart = Clock::now();
         m_backend->PumpEvents(rt);
         PumpAds();
         if (rt.world.Paused()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            m_backend->WaitUntil(frameStart + PAUSED_LOOK);
             last = Clock::now();
             continue;
         }
         const double dt = std::min(std::chrono::duration<double>(frameStart - last).count(), MAX_FRAME_SECONDS);
         last = frameStart;
         rt.Frame(static_cast<float>(dt));
-        // vsync paces frames that draw; a frame that draws nothing sleeps out its frame instead, and a
-        // table that has stood still for half a second is looked at only 30 times a second.
-        idleFrames = DrawIfChanged() ? 0 : idleFrames + 1;
-        if (idleFrames > 0)
-            std::this_thread::sleep_until(frameStart + std::chrono::microseconds(idleFrames > 30 ? 33333 : 16667));
+        DrawIfChanged();  // a still picture is neither drawn nor shown again
+        PaceFrame();
     }
     rt.prefs.Save();
     return 0;
+}
+
+void GameApp::PaceFrame() {
+    if (m_options.headless || QuitRequested()) return;  // a closing game does not wait for its frame
+    const auto due = m_nextFrame + FRAME_TIME;
+    const auto now = std::chrono::steady_clock::now();
+    // Behind (a slow frame, a stall): start counting again from now instead of catching up in a burst.
+    m_nextFrame = due < now ? now : due;
+    m_backend->WaitUntil(m_nextFrame);
 }
 
 int GameApp::RunScript() {
@@ -189,6 +195,7 @@ void GameApp::TouchUp() { m_runtime->input.Release(); }
 void GameApp::KeyDown(const std::string& name) { m_runtime->input.Key(name); }
 
 void GameApp::StepFrame() {
+    if (QuitRequested()) return;  // a quitting game runs no more frames: a script's wait ends at once
     if (!m_options.headless) m_backend->PumpEvents(*m_runtime);
     PumpAds();
     if (!m_runtime->world.Paused()) m_runtime->Frame(SCRIPT_FRAME);
@@ -197,6 +204,7 @@ void GameApp::StepFrame() {
         DrawIfChanged();
         if (m_options.headless) m_backend->DropFrame();  // the pixels are wanted again only by screenshots
     }
+    PaceFrame();  // a script in a window runs in real time
 }
 
 void GameApp::SetPaused(bool paused) {

@@ -2,6 +2,7 @@
 // script in game time).
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "app/Options.h"
@@ -45,6 +46,8 @@ private:
     // Draws when the picture changed since the last draw (a still table costs nothing); returns
     // whether it drew.
     bool DrawIfChanged();
+    // A window shows 60 frames a second, with or without vsync: waits out the rest of this frame.
+    void PaceFrame();
     // The simulated ad SDKs hear of the app's state and deliver their events, at the start of a frame.
     void PumpAds();
 
@@ -57,6 +60,7 @@ private:
     Platform::DrawList m_lastDrawn;
     bool m_drawnOnce = false;
     double m_startupMs = -1;
+    std::chrono::steady_clock::time_point m_nextFrame;  // a window's next frame is due then
 };
 
 }  // namespace App

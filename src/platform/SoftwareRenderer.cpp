@@ -152,6 +152,11 @@ bool SoftwareRenderer::Hides(const DrawItem& item, const Box& box) {
     return p.x0 <= box.x0 && p.y0 <= box.y0 && p.x1 >= box.x1 && p.y1 >= box.y1;
 }
 
+void SoftwareRenderer::SetSmoothScaling(bool smooth) {
+    if (smooth != m_smoothScaling) Forget();
+    m_smoothScaling = smooth;
+}
+
 void SoftwareRenderer::Forget() {
     m_valid = false;
     m_last.clear();
@@ -197,7 +202,7 @@ void SoftwareRenderer::Paint(const DrawList& list, const Box& box) {
         if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
         if (!item.image)
             Fill(item, clip);
-        else if (item.image->Smooth() && !Unscaled(Cover(item.rect, item.fill, m_target.width, m_target.height), *item.image))
+        else if ((item.image->Smooth() || m_smoothScaling) && !Unscaled(Cover(item.rect, item.fill, m_target.width, m_target.height), *item.image))
             Stretch(item, clip);
         else
             Blit(item, clip);
@@ -324,8 +329,10 @@ void SoftwareRenderer::Draw(const DrawList& list, uint32_t* pixels, int width, i
         m_valid = false;
     }
     MarkChanged(list);
+    m_repainted.clear();
     if (!m_valid) {
         Paint(list, {0, 0, width, height});
+        m_repainted.push_back({0, 0, width, height});
     } else {
         // Each run of changed tiles along a row of tiles is painted as one box.
         for (int ty = 0; ty < m_tilesY; ++ty) {
@@ -337,7 +344,9 @@ void SoftwareRenderer::Draw(const DrawList& list, uint32_t* pixels, int width, i
                 }
                 int end = tx;
                 while (end < m_tilesX && flags[end]) ++end;
-                Paint(list, {tx * TILE, ty * TILE, std::min(width, end * TILE), std::min(height, (ty + 1) * TILE)});
+                const Box box{tx * TILE, ty * TILE, std::min(width, end * TILE), std::min(height, (ty + 1) * TILE)};
+                Paint(list, box);
+                m_repainted.push_back(box);
                 tx = end;
             }
         }
