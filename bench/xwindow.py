@@ -41,9 +41,10 @@ class Display:
 
 
 class Game:
-    """The game in a window of exactly its logical size (so that one screen pixel is one window pixel)."""
+    """The game in a window of exactly its logical size (so that one screen pixel is one window pixel),
+    driven by a script on its standard input, or (script=False) left to its own loop."""
 
-    def __init__(self, display, size, extra=()):
+    def __init__(self, display, size, script=True):
         self.data = tempfile.TemporaryDirectory()
         w, h = (int(v) for v in size.split("x"))
         with open(os.path.join(self.data.name, "prefs.json"), "w") as f:
@@ -52,8 +53,9 @@ class Game:
             json.dump({"x": 0, "y": 0, "width": w, "height": h, "fullscreen": False}, f)
         env = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
         cmd = [GAME, "--quiet", "--offline", "--dev-keys", "--seed", "7", "--deal", "5", "--size", size,
-               "--data-dir", self.data.name, "--script", "-", *extra]
-        self.process = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=env)
+               "--data-dir", self.data.name] + (["--script", "-"] if script else [])
+        pipe = subprocess.PIPE if script else subprocess.DEVNULL
+        self.process = subprocess.Popen(cmd, stdin=pipe, stdout=pipe, text=True, env=env)
         self.display = display
 
     def send(self, lines):
@@ -110,7 +112,9 @@ class Game:
         return int(out.split("Window id:")[1].split()[0], 16)
 
     def end(self):
-        if self.process.poll() is None:
+        if self.process.poll() is None and self.process.stdin is None:
+            self.close_window(self.window_id())
+        elif self.process.poll() is None:
             try:
                 self.send("quit\n")
             except BrokenPipeError:

@@ -21,6 +21,7 @@ namespace {
 constexpr float SCRIPT_FRAME = 1.0f / 60;
 constexpr double MAX_FRAME_SECONDS = 0.1;  // a stall (a debugger, a dragged window) is not game time
 constexpr auto FRAME_TIME = std::chrono::nanoseconds(1'000'000'000 / 60);
+constexpr int STILL_FRAMES = 30;  // half a second without a change: the picture stands still
 constexpr auto PAUSED_LOOK = std::chrono::milliseconds(50);  // how often a paused window looks for its return
 
 uint64_t SeedFromClock() {
@@ -134,32 +135,36 @@ int GameApp::RunWindow() {
     auto last = Clock::now();
     auto& rt = *m_runtime;
     StepFrame();  // the first frame builds the scene
+    int stillFrames = 0;
     while (!rt.app.QuitRequested()) {
         const auto frameStart = Clock::now();
         m_backend->PumpEvents(rt);
         PumpAds();
         if (rt.world.Paused()) {
-            m_backend->WaitUntil(frameStart + PAUSED_LOOK);
+            m_backend->WaitUntil(frameStart + PAUSED_LOOK, true);
             last = Clock::now();
             continue;
         }
         const double dt = std::min(std::chrono::duration<double>(frameStart - last).count(), MAX_FRAME_SECONDS);
         last = frameStart;
         rt.Frame(static_cast<float>(dt));
-        DrawIfChanged();  // a still picture is neither drawn nor shown again
-        PaceFrame();
+        // A still picture is neither drawn nor shown again.
+        stillFrames = DrawIfChanged() ? 0 : stillFrames + 1;
+        PaceFrame(stillFrames > STILL_FRAMES);
     }
     rt.prefs.Save();
     return 0;
 }
 
-void GameApp::PaceFrame() {
+void GameApp::PaceFrame(bool still) {
     if (m_options.headless || QuitRequested()) return;  // a closing game does not wait for its frame
-    const auto due = m_nextFrame + FRAME_TIME;
+    const auto due = m_nextFrame + (still ? 2 * FRAME_TIME : FRAME_TIME);
     const auto now = std::chrono::steady_clock::now();
     // Behind (a slow frame, a stall): start counting again from now instead of catching up in a burst.
     m_nextFrame = due < now ? now : due;
-    m_backend->WaitUntil(m_nextFrame);
+    m_backend->WaitUntil(m_nextFrame, still);
+    // Woken by input: the frame that reads it counts from now.
+    m_nextFrame = std::min(m_nextFrame, std::chrono::steady_clock::now());
 }
 
 int GameApp::RunScript() {

@@ -46,8 +46,9 @@ private:
     // Draws when the picture changed since the last draw (a still table costs nothing); returns
     // whether it drew.
     bool DrawIfChanged();
-    // A window shows 60 frames a second, with or without vsync: waits out the rest of this frame.
-    void PaceFrame();
+    // A window shows 60 frames a second, with or without vsync: waits out the rest of this frame. A
+    // picture that has stood still for a while is looked at half as often, and any input wakes it.
+    void PaceFrame(bool still = false);
     // The simulated ad SDKs hear of the app's state and deliver their events, at the start of a frame.
     void PumpAds();
 

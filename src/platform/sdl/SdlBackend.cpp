@@ -163,7 +163,7 @@ public:
         }
     }
 
-    void WaitUntil(std::chrono::steady_clock::time_point deadline) override {
+    void WaitUntil(std::chrono::steady_clock::time_point deadline, bool wakeOnInput) override {
         if (!m_window) return;
         for (;;) {
             const auto left =
@@ -171,8 +171,10 @@ public:
             if (left <= 0) return;
             SDL_PumpEvents();
             if (SDL_HasEvent(SDL_QUIT) || SDL_HasEvent(SDL_APP_TERMINATING)) return;
+            const bool pending = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+            if (pending && wakeOnInput) return;
             // Input already waits for the next frame; until then only a close is looked for.
-            if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+            if (pending)
                 SDL_Delay(static_cast<Uint32>(std::min<long long>(left, 2)));
             else
                 SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
