@@ -212,15 +212,22 @@ void SoftwareRenderer::Paint(const DrawList& list, const Box& box) {
 void SoftwareRenderer::Fill(const DrawItem& item, const Box& clip) const {
     const uint32_t a = Byte(item.color.a);
     if (a == 0) return;
-    // One colour over many pixels: its share of every pixel is worked out once.
+    const int n = clip.x1 - clip.x0;
+    if (a == 255) {
+        const uint32_t solid = OPAQUE | Byte(item.color.r) << 16 | Byte(item.color.g) << 8 | Byte(item.color.b);
+        for (int y = clip.y0; y < clip.y1; ++y)
+            std::fill_n(m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0, n, solid);
+        return;
+    }
+    // One colour over many pixels: its share of every pixel is worked out once, and each row is mixed
+    // two lanes at a time in a loop the compiler vectorises.
     const uint32_t ia = 255 - a;
-    const uint32_t r = Mul255(Byte(item.color.r), a), g = Mul255(Byte(item.color.g), a), b = Mul255(Byte(item.color.b), a);
+    const uint32_t rb = (Byte(item.color.r) << 16 | Byte(item.color.b)) * a, g = Byte(item.color.g) * a;
     for (int y = clip.y0; y < clip.y1; ++y) {
-        uint32_t* row = m_target.pixels + static_cast<size_t>(y) * m_target.pitch;
-        for (int x = clip.x0; x < clip.x1; ++x) {
+        uint32_t* row = m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0;
+        for (int x = 0; x < n; ++x) {
             const uint32_t d = row[x];
-            row[x] = OPAQUE | (r + Mul255((d >> 16) & 0xFF, ia)) << 16 | (g + Mul255((d >> 8) & 0xFF, ia)) << 8 |
-                     (b + Mul255(d & 0xFF, ia));
+            row[x] = OPAQUE | Div255Lanes((d & RB) * ia + rb) | Div255Lanes(((d >> 8) & 0xFF) * ia + g) << 8;
         }
     }
 }
@@ -285,8 +292,12 @@ void SoftwareRenderer::Stretch(const DrawItem& item, const Box& clip) {
         i0 = std::clamp(i, 0, size - 1);
         i1 = std::clamp(i + 1, 0, size - 1);
     };
-    std::vector<int> x0(n), x1(n);
-    std::vector<uint32_t> wx(n);
+    std::vector<int>& x0 = m_tapLeft;
+    std::vector<int>& x1 = m_tapRight;
+    std::vector<uint32_t>& wx = m_tapWeight;
+    x0.resize(n);
+    x1.resize(n);
+    wx.resize(n);
     for (int i = 0; i < n; ++i) source((clip.x0 + i - s.left + 0.5) * kx, img.Width(), x0[i], x1[i], wx[i]);
     auto stretchRow = [&](int sy, std::vector<uint32_t>& out) {
         out.resize(n);

@@ -60,6 +60,8 @@ private:
     std::vector<uint8_t> m_dirty; // per tile, row by row
     int m_tilesX = 0, m_tilesY = 0;
     std::vector<uint32_t> m_row, m_upper, m_lower;  // scratch rows of sampled pixels
+    std::vector<int> m_tapLeft, m_tapRight;          // scratch: a stretch's source columns
+    std::vector<uint32_t> m_tapWeight;
     std::vector<Box> m_repainted;
     bool m_smoothScaling = false;
 };

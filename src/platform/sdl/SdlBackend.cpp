@@ -62,6 +62,14 @@ bool DrawsOnTheCpu(SDL_Renderer* renderer, std::string& what) {
     return false;
 }
 
+// Whether the window's pixels are its points (no high-density scaling).
+bool OnePixelAPoint(SDL_Window* window) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    return w == pw && h == ph;
+}
+
 // The window's pixels can be drawn by our renderer when they are 0x00RRGGBB or 0xAARRGGBB words.
 bool Drawable(const SDL_Surface* s) {
     const SDL_PixelFormat* f = s->format;
@@ -110,9 +118,18 @@ public:
                 throw NoDisplay(fmt::format(NO_DISPLAY, SdlError("SDL_Init")));
             CheckDisplay();
             m_window = std::make_unique<SdlWindow>(options.title, m_logical, options.windowStateFile);
-            m_renderer = SDL_CreateRenderer(m_window->Get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            std::string what = "no GPU renderer";
-            if (!m_renderer || DrawsOnTheCpu(m_renderer, what)) DrawIntoTheWindow(what);
+#if !defined(__ANDROID__)
+            // On a desktop our renderer, which repaints only what changed, draws into the window
+            // itself: no GL stack is loaded (quicker to start and to end). A high-density window has
+            // more pixels than its surface, and keeps the GPU for sharpness.
+            if (OnePixelAPoint(m_window->Get())) DrawIntoTheWindow("the desktop");
+#endif
+            if (!m_windowPixels) {
+                std::string what;
+                m_renderer =
+                    SDL_CreateRenderer(m_window->Get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+                    if (!m_renderer || DrawsOnTheCpu(m_renderer, what)) DrawIntoTheWindow(m_renderer ? what + " draws on the CPU" : "no GPU renderer");
+            }
             if (!m_renderer && !m_windowPixels) throw std::runtime_error(SdlError("SDL_CreateRenderer"));
             if (m_renderer) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         }
@@ -128,6 +145,7 @@ public:
         if (m_renderer) SDL_DestroyRenderer(m_renderer);
         if (m_surface) SDL_FreeSurface(m_surface);
         m_window.reset();
+        SdlAudio::JoinClosingAudio();
         SDL_Quit();
     }
 
@@ -266,10 +284,10 @@ private:
         SDL_Surface* pixels = SDL_GetWindowSurface(m_window->Get());
         if (pixels && Drawable(pixels)) {
             m_windowPixels = true;
-            Log::Info("Render: {} draws on the CPU; the game draws into the window itself", what);
+            Log::Info("Render: the game draws into the window itself ({})", what);
             return;
         }
-        Log::Info("Render: {} draws on the CPU, but the window's pixels cannot be drawn into ({})", what,
+        Log::Info("Render: the window's pixels cannot be drawn into ({}); SDL's renderer draws",
                   pixels ? SDL_GetPixelFormatName(pixels->format->format) : SDL_GetError());
         m_renderer = SDL_CreateRenderer(m_window->Get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window->Get(), -1, SDL_RENDERER_SOFTWARE);
