@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "app/ScriptDriver.h"
 #include "app/StartupClock.h"
@@ -22,6 +21,9 @@ namespace {
 
 constexpr float SCRIPT_FRAME = 1.0f / 60;
 constexpr double MAX_FRAME_SECONDS = 0.1;  // a stall (a debugger, a dragged window) is not game time
+constexpr auto FRAME_TIME = std::chrono::nanoseconds(1'000'000'000 / 60);
+constexpr int STILL_FRAMES = 30;  // half a second without a change: the picture stands still
+constexpr auto PAUSED_LOOK = std::chrono::milliseconds(50);  // how often a paused window looks for its return
 
 uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -134,27 +136,36 @@ int GameApp::RunWindow() {
     auto last = Clock::now();
     auto& rt = *m_runtime;
     StepFrame();  // the first frame builds the scene
-    int idleFrames = 0;
+    int stillFrames = 0;
     while (!rt.app.QuitRequested()) {
         const auto frameStart = Clock::now();
         m_backend->PumpEvents(rt);
         PumpAds();
         if (rt.world.Paused()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            m_backend->WaitUntil(frameStart + PAUSED_LOOK, true);
             last = Clock::now();
             continue;
         }
         const double dt = std::min(std::chrono::duration<double>(frameStart - last).count(), MAX_FRAME_SECONDS);
         last = frameStart;
         rt.Frame(static_cast<float>(dt));
-        // vsync paces frames that draw; a frame that draws nothing sleeps out its frame instead, and a
-        // table that has stood still for half a second is looked at only 30 times a second.
-        idleFrames = DrawIfChanged() ? 0 : idleFrames + 1;
-        if (idleFrames > 0)
-            std::this_thread::sleep_until(frameStart + std::chrono::microseconds(idleFrames > 30 ? 33333 : 16667));
+        // A still picture is neither drawn nor shown again.
+        stillFrames = DrawIfChanged() ? 0 : stillFrames + 1;
+        PaceFrame(stillFrames > STILL_FRAMES);
     }
     rt.prefs.Save();
     return 0;
+}
+
+void GameApp::PaceFrame(bool still) {
+    if (m_options.headless || QuitRequested()) return;  // a closing game does not wait for its frame
+    const auto due = m_nextFrame + (still ? 2 * FRAME_TIME : FRAME_TIME);
+    const auto now = std::chrono::steady_clock::now();
+    // Behind (a slow frame, a stall): start counting again from now instead of catching up in a burst.
+    m_nextFrame = due < now ? now : due;
+    m_backend->WaitUntil(m_nextFrame, still);
+    // Woken by input: the frame that reads it counts from now.
+    m_nextFrame = std::min(m_nextFrame, std::chrono::steady_clock::now());
 }
 
 int GameApp::RunScript() {
@@ -190,6 +201,7 @@ void GameApp::TouchUp() { m_runtime->input.Release(); }
 void GameApp::KeyDown(const std::string& name) { m_runtime->input.Key(name); }
 
 void GameApp::StepFrame() {
+    if (QuitRequested()) return;  // a quitting game runs no more frames: a script's wait ends at once
     if (!m_options.headless) m_backend->PumpEvents(*m_runtime);
     PumpAds();
     if (!m_runtime->world.Paused()) m_runtime->Frame(SCRIPT_FRAME);
@@ -198,6 +210,7 @@ void GameApp::StepFrame() {
         DrawIfChanged();
         if (m_options.headless) m_backend->DropFrame();  // the pixels are wanted again only by screenshots
     }
+    PaceFrame();  // a script in a window runs in real time
 }
 
 void GameApp::SetPaused(bool paused) {

@@ -2,6 +2,7 @@
 // script in game time).
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "app/Options.h"
@@ -46,6 +47,9 @@ private:
     // Draws when the picture changed since the last draw (a still table costs nothing); returns
     // whether it drew.
     bool DrawIfChanged();
+    // A window shows 60 frames a second, with or without vsync: waits out the rest of this frame. A
+    // picture that has stood still for a while is looked at half as often, and any input wakes it.
+    void PaceFrame(bool still = false);
     // The simulated ad SDKs hear of the app's state and deliver their events, at the start of a frame.
     void PumpAds();
 
@@ -58,6 +62,7 @@ private:
     Platform::DrawList m_lastDrawn;
     bool m_drawnOnce = false;
     double m_startupMs = -1;
+    std::chrono::steady_clock::time_point m_nextFrame;  // a window's next frame is due then
 };
 
 }  // namespace App

@@ -2,6 +2,7 @@
 // is the only one; tests drive it headless.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ public:
     virtual void PumpEvents(Runtime& runtime) = 0;
     // Draws the list and shows it.
     virtual void Draw(const DrawList& list) = 0;
+    // A window waits here for its next frame: until `deadline`, or sooner when it is asked to close,
+    // or (`wakeOnInput`) when any input comes; otherwise input waits for the frame. Headless, game time
+    // is virtual: no wait.
+    virtual void WaitUntil(std::chrono::steady_clock::time_point deadline, bool wakeOnInput) = 0;
     // Starts sound: installs the backend's audio device into the runtime (silent when there is none).
     // Apart from the rest, so that the game can show its first frame before the mixer loads.
     virtual void OpenAudio(Runtime& runtime) = 0;

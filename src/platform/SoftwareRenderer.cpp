@@ -152,6 +152,11 @@ bool SoftwareRenderer::Hides(const DrawItem& item, const Box& box) {
     return p.x0 <= box.x0 && p.y0 <= box.y0 && p.x1 >= box.x1 && p.y1 >= box.y1;
 }
 
+void SoftwareRenderer::SetSmoothScaling(bool smooth) {
+    if (smooth != m_smoothScaling) Forget();
+    m_smoothScaling = smooth;
+}
+
 void SoftwareRenderer::Forget() {
     m_valid = false;
     m_last.clear();
@@ -197,7 +202,7 @@ void SoftwareRenderer::Paint(const DrawList& list, const Box& box) {
         if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
         if (!item.image)
             Fill(item, clip);
-        else if (item.image->Smooth() && !Unscaled(Cover(item.rect, item.fill, m_target.width, m_target.height), *item.image))
+        else if ((item.image->Smooth() || m_smoothScaling) && !Unscaled(Cover(item.rect, item.fill, m_target.width, m_target.height), *item.image))
             Stretch(item, clip);
         else
             Blit(item, clip);
@@ -207,15 +212,22 @@ void SoftwareRenderer::Paint(const DrawList& list, const Box& box) {
 void SoftwareRenderer::Fill(const DrawItem& item, const Box& clip) const {
     const uint32_t a = Byte(item.color.a);
     if (a == 0) return;
-    // One colour over many pixels: its share of every pixel is worked out once.
+    const int n = clip.x1 - clip.x0;
+    if (a == 255) {
+        const uint32_t solid = OPAQUE | Byte(item.color.r) << 16 | Byte(item.color.g) << 8 | Byte(item.color.b);
+        for (int y = clip.y0; y < clip.y1; ++y)
+            std::fill_n(m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0, n, solid);
+        return;
+    }
+    // One colour over many pixels: its share of every pixel is worked out once, and each row is mixed
+    // two lanes at a time in a loop the compiler vectorises.
     const uint32_t ia = 255 - a;
-    const uint32_t r = Mul255(Byte(item.color.r), a), g = Mul255(Byte(item.color.g), a), b = Mul255(Byte(item.color.b), a);
+    const uint32_t rb = (Byte(item.color.r) << 16 | Byte(item.color.b)) * a, g = Byte(item.color.g) * a;
     for (int y = clip.y0; y < clip.y1; ++y) {
-        uint32_t* row = m_target.pixels + static_cast<size_t>(y) * m_target.pitch;
-        for (int x = clip.x0; x < clip.x1; ++x) {
+        uint32_t* row = m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0;
+        for (int x = 0; x < n; ++x) {
             const uint32_t d = row[x];
-            row[x] = OPAQUE | (r + Mul255((d >> 16) & 0xFF, ia)) << 16 | (g + Mul255((d >> 8) & 0xFF, ia)) << 8 |
-                     (b + Mul255(d & 0xFF, ia));
+            row[x] = OPAQUE | Div255Lanes((d & RB) * ia + rb) | Div255Lanes(((d >> 8) & 0xFF) * ia + g) << 8;
         }
     }
 }
@@ -280,8 +292,12 @@ void SoftwareRenderer::Stretch(const DrawItem& item, const Box& clip) {
         i0 = std::clamp(i, 0, size - 1);
         i1 = std::clamp(i + 1, 0, size - 1);
     };
-    std::vector<int> x0(n), x1(n);
-    std::vector<uint32_t> wx(n);
+    std::vector<int>& x0 = m_tapLeft;
+    std::vector<int>& x1 = m_tapRight;
+    std::vector<uint32_t>& wx = m_tapWeight;
+    x0.resize(n);
+    x1.resize(n);
+    wx.resize(n);
     for (int i = 0; i < n; ++i) source((clip.x0 + i - s.left + 0.5) * kx, img.Width(), x0[i], x1[i], wx[i]);
     auto stretchRow = [&](int sy, std::vector<uint32_t>& out) {
         out.resize(n);
@@ -324,8 +340,10 @@ void SoftwareRenderer::Draw(const DrawList& list, uint32_t* pixels, int width, i
         m_valid = false;
     }
     MarkChanged(list);
+    m_repainted.clear();
     if (!m_valid) {
         Paint(list, {0, 0, width, height});
+        m_repainted.push_back({0, 0, width, height});
     } else {
         // Each run of changed tiles along a row of tiles is painted as one box.
         for (int ty = 0; ty < m_tilesY; ++ty) {
@@ -337,7 +355,9 @@ void SoftwareRenderer::Draw(const DrawList& list, uint32_t* pixels, int width, i
                 }
                 int end = tx;
                 while (end < m_tilesX && flags[end]) ++end;
-                Paint(list, {tx * TILE, ty * TILE, std::min(width, end * TILE), std::min(height, (ty + 1) * TILE)});
+                const Box box{tx * TILE, ty * TILE, std::min(width, end * TILE), std::min(height, (ty + 1) * TILE)};
+                Paint(list, box);
+                m_repainted.push_back(box);
                 tx = end;
             }
         }

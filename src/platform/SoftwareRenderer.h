@@ -25,11 +25,17 @@ public:
     // The pixels last drawn into are gone or were changed by someone else: the next Draw paints all.
     void Forget();
 
-private:
     // A pixel rectangle [x0, x1) x [y0, y1).
     struct Box {
         int x0, y0, x1, y1;
     };
+    // Where the last Draw painted: a window shows only these again.
+    const std::vector<Box>& Repainted() const { return m_repainted; }
+    // Every picture drawn at another size than its own is stretched bilinearly, as a GPU's linear
+    // filter does (a window scaled to its display); otherwise only smooth ones are.
+    void SetSmoothScaling(bool smooth);
+
+private:
     struct Target {
         uint32_t* pixels;
         int width, height, pitch;
@@ -54,6 +60,10 @@ private:
     std::vector<uint8_t> m_dirty; // per tile, row by row
     int m_tilesX = 0, m_tilesY = 0;
     std::vector<uint32_t> m_row, m_upper, m_lower;  // scratch rows of sampled pixels
+    std::vector<int> m_tapLeft, m_tapRight;          // scratch: a stretch's source columns
+    std::vector<uint32_t> m_tapWeight;
+    std::vector<Box> m_repainted;
+    bool m_smoothScaling = false;
 };
 
 }  // namespace Platform

@@ -185,4 +185,64 @@ TEST(SoftwareRendererTest, StretchesSmoothPicturesBilinearly) {
     EXPECT_GT(mid & 0xFF, 40u) << "the middle is a mix, not one of the two";
 }
 
+TEST(SoftwareRendererTest, FillsWithinOneOfTheExactMix) {
+    // A plain block of every alpha over a few backgrounds, against the exact mix in floating point.
+    for (uint32_t a = 0; a < 256; a += 5)
+        for (const uint32_t back : {0xFF000000u, 0xFFFFFFFFu, 0xFF3C8A11u}) {
+            const Color c{0.8f, 0.3f, 0.05f, a / 255.0f};
+            std::vector<uint32_t> px(4, 0);
+            SoftwareRenderer().Draw({Item(Solid(2, 2, back), 0, 0, 2, 2), Item(nullptr, 0, 0, 2, 2, c)}, px.data(), 2, 2, 2);
+            const float fc[] = {c.r, c.g, c.b};
+            for (int ch = 0; ch < 3; ++ch) {
+                const int shift = 16 - 8 * ch;
+                const float s = std::round(fc[ch] * 255), d = static_cast<float>((back >> shift) & 0xFF);
+                const float exact = s * a / 255.0f + d * (1 - a / 255.0f);
+                EXPECT_LE(std::fabs(static_cast<float>((px[3] >> shift) & 0xFF) - exact), 1.0f)
+                    << "alpha " << a << " channel " << ch;
+            }
+            EXPECT_EQ(px[3] >> 24, 255u);
+        }
+}
+
+TEST(SoftwareRendererTest, TellsWhereItRepainted) {
+    const auto card = Gradient(20, 20, 255);
+    std::vector<uint32_t> px(BW * BH, 0);
+    SoftwareRenderer r;
+    r.Draw({Item(card, 0, 0, 20, 20)}, px.data(), BW, BH, BW);
+    ASSERT_EQ(r.Repainted().size(), 1u) << "the first draw paints all";
+    EXPECT_EQ(r.Repainted()[0].x1, BW);
+    EXPECT_EQ(r.Repainted()[0].y1, BH);
+    r.Draw({Item(card, 0, 0, 20, 20)}, px.data(), BW, BH, BW);
+    EXPECT_TRUE(r.Repainted().empty()) << "nothing changed";
+    r.Draw({Item(card, 100, 80, 20, 20)}, px.data(), BW, BH, BW);
+    // The old place (tile 0, 0) and the new one (tiles 3..4 by 2..3), nothing else.
+    int area = 0;
+    bool old = false, now = false;
+    for (const auto& b : r.Repainted()) {
+        area += (b.x1 - b.x0) * (b.y1 - b.y0);
+        old |= b.x0 <= 5 && b.x1 > 5 && b.y0 <= 5 && b.y1 > 5;
+        now |= b.x0 <= 110 && b.x1 > 110 && b.y0 <= 90 && b.y1 > 90;
+    }
+    EXPECT_TRUE(old && now);
+    EXPECT_LE(area, 5 * SoftwareRenderer::TILE * SoftwareRenderer::TILE);
+}
+
+TEST(SoftwareRendererTest, SmoothScalingStretchesEveryScaledPictureBilinearly) {
+    Image two(2, 1);
+    two.At(0, 0) = 0xFFFF0000;
+    two.At(1, 0) = 0xFF0000FF;
+    auto img = std::make_shared<Image>(two);  // not smooth of its own
+    auto middle = [&](bool smooth) {
+        std::vector<uint32_t> px(8, 0);
+        SoftwareRenderer r;
+        r.SetSmoothScaling(smooth);
+        r.Draw({Item(img, 0, 0, 8, 1)}, px.data(), 8, 1, 8);
+        return px[4];
+    };
+    EXPECT_TRUE(middle(false) == 0xFFFF0000u || middle(false) == 0xFF0000FFu) << "nearest: one of the two";
+    const uint32_t mix = middle(true);
+    EXPECT_GT((mix >> 16) & 0xFF, 40u);
+    EXPECT_GT(mix & 0xFF, 40u) << "bilinear: a mix of the two";
+}
+
 }  // namespace

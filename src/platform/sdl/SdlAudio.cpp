@@ -4,14 +4,19 @@
 #include "platform/sdl/SdlMixer.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/Log.h"
 
 namespace Platform::Sdl {
 
 namespace {
+std::thread t_closing;  // the mixer closing, from ~SdlAudio until JoinClosingAudio
 constexpr int VOICES = 16;
 constexpr int ONE_SHOTS = 16;
+// 5.8 ms a buffer: a tap is heard that much sooner, and closing, which lets the device play out its
+// last buffers, takes about three of them.
+constexpr int BUFFER_SAMPLES = 256;
 int Volume128(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 }  // namespace
 
@@ -27,7 +32,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
         return nullptr;
     }
     // Mono 16-bit at the clips' own rate, so clips play without conversion.
-    if (mix->OpenAudio(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, 1, 512) != 0) {
+    if (mix->OpenAudio(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, 1, BUFFER_SAMPLES) != 0) {
         Log::Warn("Audio: cannot open the mixer ({}); the game runs silent", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -39,8 +44,17 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
 
 SdlAudio::~SdlAudio() {
     m_mix.HaltChannel(-1);
+    SDL_PauseAudio(1);  // silence from here on: the device plays out nothing but its last buffers
     for (auto& [key, cached] : m_chunks) m_mix.FreeChunk(cached.chunk);
-    m_mix.CloseAudio();
+    // The device's thread drains for a few buffers before it ends; it does so while the rest of the
+    // game closes, and whoever quits SDL waits for it first (JoinClosingAudio).
+    JoinClosingAudio();  // a device opened again after one closed
+    t_closing = std::thread([close = m_mix.CloseAudio] { close(); });
+}
+
+void SdlAudio::JoinClosingAudio() {
+    if (!t_closing.joinable()) return;
+    t_closing.join();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -19,7 +19,10 @@ public:
     // Returns null (and logs why) when SDL_mixer or an audio device cannot be opened; the game then
     // runs silent.
     static std::unique_ptr<SdlAudio> Open();
+    // Silences the device and starts closing it in the background.
     ~SdlAudio() override;
+    // Waits until a device that is closing has closed; SDL must not quit before.
+    static void JoinClosingAudio();
 
     void Play(int voice, const AudioClipPtr& clip, bool loop, float volume) override;
     void PlayOneShot(int voice, const AudioClipPtr& clip, float volume) override;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -39,6 +40,41 @@ void CheckDisplay() {
         SDL_Quit();
         throw NoDisplay(fmt::format(NO_DISPLAY, "SDL found only its " + driver + " driver"));
     }
+}
+
+// Whether the renderer draws on the CPU: SDL's own software renderer, or a GL that is only Mesa's
+// llvmpipe, softpipe or swrast (a virtual machine, a remote desktop, Xvfb). Both repaint the whole
+// window every frame; our renderer repaints only what changed and is then far cheaper.
+bool DrawsOnTheCpu(SDL_Renderer* renderer, std::string& what) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    what = info.name;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (what.rfind("opengl", 0) != 0) return false;
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+    if (!name) return false;
+    what += std::string(" on ") + reinterpret_cast<const char*>(name);
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (what.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+// Whether the window's pixels are its points (no high-density scaling).
+bool OnePixelAPoint(SDL_Window* window) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    return w == pw && h == ph;
+}
+
+// The window's pixels can be drawn by our renderer when they are 0x00RRGGBB or 0xAARRGGBB words.
+bool Drawable(const SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    return f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu &&
+           s->pitch % 4 == 0;
 }
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
@@ -82,10 +118,20 @@ public:
                 throw NoDisplay(fmt::format(NO_DISPLAY, SdlError("SDL_Init")));
             CheckDisplay();
             m_window = std::make_unique<SdlWindow>(options.title, m_logical, options.windowStateFile);
-            m_renderer = SDL_CreateRenderer(m_window->Get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window->Get(), -1, SDL_RENDERER_SOFTWARE);
-            if (!m_renderer) throw std::runtime_error(SdlError("SDL_CreateRenderer"));
-            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+#if !defined(__ANDROID__)
+            // On a desktop our renderer, which repaints only what changed, draws into the window
+            // itself: no GL stack is loaded (quicker to start and to end). A high-density window has
+            // more pixels than its surface, and keeps the GPU for sharpness.
+            if (OnePixelAPoint(m_window->Get())) DrawIntoTheWindow("the desktop");
+#endif
+            if (!m_windowPixels) {
+                std::string what;
+                m_renderer =
+                    SDL_CreateRenderer(m_window->Get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+                    if (!m_renderer || DrawsOnTheCpu(m_renderer, what)) DrawIntoTheWindow(m_renderer ? what + " draws on the CPU" : "no GPU renderer");
+            }
+            if (!m_renderer && !m_windowPixels) throw std::runtime_error(SdlError("SDL_CreateRenderer"));
+            if (m_renderer) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         }
         runtime.SetText(std::make_unique<SdlText>());
     }
@@ -99,6 +145,7 @@ public:
         if (m_renderer) SDL_DestroyRenderer(m_renderer);
         if (m_surface) SDL_FreeSurface(m_surface);
         m_window.reset();
+        SdlAudio::JoinClosingAudio();
         SDL_Quit();
     }
 
@@ -128,7 +175,28 @@ public:
                 default: break;
             }
         }
-        if (redraw) Draw(m_last);
+        if (redraw) {
+            m_pixelsStale = m_windowPixels;  // shown whole again
+            Draw(m_last);
+        }
+    }
+
+    void WaitUntil(std::chrono::steady_clock::time_point deadline, bool wakeOnInput) override {
+        if (!m_window) return;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            if (left <= 0) return;
+            SDL_PumpEvents();
+            if (SDL_HasEvent(SDL_QUIT) || SDL_HasEvent(SDL_APP_TERMINATING)) return;
+            const bool pending = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+            if (pending && wakeOnInput) return;
+            // Input already waits for the next frame; until then only a close is looked for.
+            if (pending)
+                SDL_Delay(static_cast<Uint32>(std::min<long long>(left, 2)));
+            else
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+        }
     }
 
     void Draw(const DrawList& list) override {
@@ -137,6 +205,10 @@ public:
             if (!m_surface) MakeFrame();
             m_software.Draw(list, static_cast<uint32_t*>(m_surface->pixels), m_surface->w, m_surface->h,
                             m_surface->pitch / 4);
+            return;
+        }
+        if (m_windowPixels) {
+            DrawIntoWindowPixels(list);
             return;
         }
         // The logical screen fills as much of the drawable area as it can with its aspect kept; the
@@ -165,7 +237,13 @@ public:
         if (m_headless && !m_surface) Draw(m_last);
         SDL_Surface* shot = m_surface;
         SDL_Surface* owned = nullptr;
-        if (!m_headless) {
+        if (m_windowPixels) {
+            shot = SDL_GetWindowSurface(m_window->Get());
+            if (!shot) {
+                error = SdlError("SDL_GetWindowSurface");
+                return false;
+            }
+        } else if (!m_headless) {
             int w = 0, h = 0;
             if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0) {
                 error = SdlError("SDL_GetRendererOutputSize");
@@ -196,10 +274,71 @@ private:
         m_software.Forget();  // new pixels, even if at the old address
     }
 
+    // Switches from the renderer to our own, drawing straight into the window's pixels; keeps the
+    // renderer when the window's pixels cannot be had or are of a form ours does not write.
+    void DrawIntoTheWindow(const std::string& what) {
+        // Otherwise SDL would show the window's pixels through a GL texture again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (m_renderer) SDL_DestroyRenderer(m_renderer);
+        m_renderer = nullptr;
+        SDL_Surface* pixels = SDL_GetWindowSurface(m_window->Get());
+        if (pixels && Drawable(pixels)) {
+            m_windowPixels = true;
+            Log::Info("Render: the game draws into the window itself ({})", what);
+            return;
+        }
+        Log::Info("Render: the window's pixels cannot be drawn into ({}); SDL's renderer draws",
+                  pixels ? SDL_GetPixelFormatName(pixels->format->format) : SDL_GetError());
+        m_renderer = SDL_CreateRenderer(m_window->Get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window->Get(), -1, SDL_RENDERER_SOFTWARE);
+    }
+
+    // Our renderer paints what changed into the window's pixels, and only those rectangles are shown.
+    void DrawIntoWindowPixels(const DrawList& list) {
+        SDL_Surface* pixels = SDL_GetWindowSurface(m_window->Get());
+        if (!pixels || !Drawable(pixels)) {
+            Log::Error("Render: the window's pixels are gone: {}", pixels ? "a new form" : SDL_GetError());
+            return;
+        }
+        const bool fresh = m_pixelsStale || pixels != m_shown.surface || pixels->w != m_shown.w || pixels->h != m_shown.h;
+        if (fresh) {
+            // A new or resized window: the letterbox is black, the screen is painted whole.
+            SDL_FillRect(pixels, nullptr, SDL_MapRGB(pixels->format, 0, 0, 0));
+            m_shown = {pixels, pixels->w, pixels->h};
+            m_pixelsStale = false;
+            m_software.Forget();
+        }
+        m_view = FitViewport({static_cast<float>(pixels->w), static_cast<float>(pixels->h)}, m_logical);
+        const int x0 = static_cast<int>(std::lround(m_view.origin.x)), y0 = static_cast<int>(std::lround(m_view.origin.y));
+        const int w = std::min(pixels->w - x0, static_cast<int>(std::lround(m_view.size.x)));
+        const int h = std::min(pixels->h - y0, static_cast<int>(std::lround(m_view.size.y)));
+        if (w <= 0 || h <= 0) return;
+        const float k = m_view.scale;
+        // A GPU filters a scaled picture linearly; so does our renderer, for the same look.
+        m_software.SetSmoothScaling(k != 1);
+        const DrawList* drawn = &list;
+        if (k != 1) {
+            m_scaled.assign(list.begin(), list.end());
+            for (DrawItem& item : m_scaled) item.rect = {item.rect.centre * k, item.rect.size * k};
+            drawn = &m_scaled;
+        }
+        const int pitch = pixels->pitch / 4;
+        m_software.Draw(*drawn, static_cast<uint32_t*>(pixels->pixels) + static_cast<size_t>(y0) * pitch + x0, w, h,
+                        pitch);
+        if (fresh) {
+            SDL_UpdateWindowSurface(m_window->Get());
+            return;
+        }
+        m_rects.clear();
+        for (const SoftwareRenderer::Box& b : m_software.Repainted())
+            m_rects.push_back({x0 + b.x0, y0 + b.y0, b.x1 - b.x0, b.y1 - b.y0});
+        if (!m_rects.empty()) SDL_UpdateWindowSurfaceRects(m_window->Get(), m_rects.data(), static_cast<int>(m_rects.size()));
+    }
+
     // The renderer's pixels: more than the window's points on a high-density display.
     Vec2 DrawableSize() const {
         int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0) return m_window->Size();
+        if (!m_renderer || SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0) return m_window->Size();
         return {static_cast<float>(w), static_cast<float>(h)};
     }
 
@@ -266,6 +405,7 @@ private:
                 return false;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 m_window->NoteGeometry();
+                m_pixelsStale = true;
                 return true;
             case SDL_WINDOWEVENT_EXPOSED: return true;
             default: return false;
@@ -347,6 +487,14 @@ private:
     std::unique_ptr<Image> m_frame;  // headless: the pixels m_surface shows, while they are needed
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
+    bool m_windowPixels = false;  // our renderer draws into the window's own pixels instead
+    struct Shown {
+        SDL_Surface* surface;
+        int w, h;
+    } m_shown{};                  // the window's pixels as last drawn
+    bool m_pixelsStale = false;   // the window was resized since
+    DrawList m_scaled;            // the list in window pixels, when the screen is scaled
+    std::vector<SDL_Rect> m_rects;
     std::map<uint64_t, Texture> m_textures;
     SoftwareRenderer m_software;
     DrawList m_last;
