@@ -100,7 +100,9 @@ TEST(KillTest, TheStoreAlwaysReadsBackWholeWithTheOldOrTheNewValue) {
     std::mt19937 rng(7);
     int changed = 0;  // runs killed after they had stored something new
     nlohmann::json before = ReadStore(store);
-    for (int run = 0; run < RUNS; ++run) {
+    // A loaded machine starts the program later than the first run did, so more kills fall before the
+    // first save: further runs are made until enough kills have landed after it.
+    for (int run = 0; run < RUNS || (changed <= RUNS / 4 && run < 4 * RUNS); ++run) {
         RunAndKill(dir, script, from + Ms(rng() % span.count()));
         const auto doc = ReadStore(store);
         if (doc != before) ++changed;
