@@ -91,6 +91,7 @@ public:
     }
 
     void OpenAudio(Runtime& runtime) override {
+        if (m_headless) return;  // no sound device: the null device keeps what would have played
         if (auto audio = SdlAudio::Open()) runtime.SetAudio(std::move(audio));
     }
 
