@@ -2,6 +2,9 @@
 #include <cstdio>
 #include <exception>
 #include <variant>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/GameApp.h"
 #include "app/GameSettingsFile.h"
@@ -11,6 +14,12 @@
 #include "platform/sdl/SdlBackend.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures and their working buffers get pages of their own that go back to the system when they
+    // are freed; otherwise the art painted on the worker threads would leave its arenas holding
+    // megabytes that a running game never uses again.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
     const App::ParseResult parsed = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
