@@ -5,6 +5,7 @@
 
 #include "art/CardArt.h"
 #include "art/Glyph.h"
+#include "art/SlicedImage.h"
 #include "art/UiArt.h"
 
 namespace Art {
@@ -64,8 +65,8 @@ struct ScreenSet {
     Platform::ImagePtr splashFill;
     Platform::ImagePtr loadingTrack;
     Platform::ImagePtr loadingFill;
-    Platform::ImagePtr dialog;              // PopupPanel with a title band
-    Platform::ImagePtr resultPopup;         // PopupPanel without a band; the ribbon lies over its top edge
+    SlicedImage dialog;                     // PopupPanel with a title band
+    SlicedImage resultPopup;                // PopupPanel without a band; the ribbon lies over its top edge
     Platform::ImagePtr ribbon;
 };
 
@@ -75,7 +76,7 @@ struct ArtSet {
     Platform::Vec2 feltSize;                   // the felt's shown size: feltScale times the screen size
     std::vector<Platform::ImagePtr> icons;     // ICON_COUNT, indexed by Icon
     std::vector<Platform::ImagePtr> buttons;   // BUTTON_STYLE_COUNT, indexed by ButtonStyle
-    Platform::ImagePtr popup;
+    SlicedImage popup;
     ScreenSet screens;
 };
 

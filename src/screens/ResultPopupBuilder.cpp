@@ -7,6 +7,7 @@
 #include "screens/PanelView.h"
 #include "screens/PopupController.h"
 #include "ui/Layout.h"
+#include "ui/SlicedPicture.h"
 
 namespace Screens {
 
@@ -77,10 +78,10 @@ PopupController& BuildResultPopup(Platform::GameObject& canvas, const Art::ArtSe
     Ui::Picture(root, "dim", {0, -raise}, {l.screen.x, l.screen.y + 2 * raise}, nullptr, Ui::DIM_COLOUR);
 
     const auto& picture = art.screens.resultPopup;
-    const Vec2 size{static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
+    const Vec2 size{static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
     // The panel is raised when shown; its body sits that much lower, so that it shows centred with its
     // ribbon on screen at every size.
-    auto& body = Ui::Picture(root, "Panel", {0, -raise}, size, picture).gameObject();
+    auto& body = Ui::SlicedPicture(root, "Panel", {0, -raise}, size, picture);
     popup.Panel = &body;
     const auto& ribbon = art.screens.ribbon;
     const Vec2 ribbonSize{static_cast<float>(ribbon->Width()), static_cast<float>(ribbon->Height())};

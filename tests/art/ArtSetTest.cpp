@@ -35,7 +35,7 @@ TEST_F(ArtSetTest, ThePhoneSetHoldsEveryPieceAtItsSize) {
     for (const auto& i : set.icons) EXPECT_EQ(i->Width(), sizes.iconSize);
     ASSERT_EQ(set.buttons.size(), static_cast<size_t>(Art::BUTTON_STYLE_COUNT));
     for (const auto& b : set.buttons) EXPECT_EQ(b->Height(), sizes.buttonHeight);
-    EXPECT_EQ(set.popup->Width(), sizes.popupWidth);
+    EXPECT_EQ(set.popup.Width(), sizes.popupWidth);
 
     const Art::ScreenSet& sc = set.screens;
     EXPECT_EQ(sc.title->Width(), sizes.titleWidth);
@@ -53,8 +53,8 @@ TEST_F(ArtSetTest, ThePhoneSetHoldsEveryPieceAtItsSize) {
     for (const auto& f : {sc.backFrame, sc.backSelection}) EXPECT_EQ(f->Width(), framed);
     for (const auto& bar : {sc.splashTrack, sc.splashFill}) EXPECT_EQ(bar->Width(), sizes.splashBarWidth);
     for (const auto& bar : {sc.loadingTrack, sc.loadingFill}) EXPECT_EQ(bar->Height(), sizes.loadingBarHeight);
-    EXPECT_EQ(sc.dialog->Width(), sizes.dialogWidth);
-    EXPECT_EQ(sc.resultPopup->Height(), sizes.resultHeight);
+    EXPECT_EQ(sc.dialog.Width(), sizes.dialogWidth);
+    EXPECT_EQ(sc.resultPopup.Height(), sizes.resultHeight);
     EXPECT_EQ(sc.ribbon->Width(), sizes.ribbonWidth);
 }
 
@@ -84,11 +84,11 @@ TEST_F(ArtSetTest, TheSetIsTheSameAsItsPiecesMadeOneByOne) {
     EXPECT_TRUE(SamePixels(*set.cards.backs[3], *cards.Back(3)));
     EXPECT_TRUE(SamePixels(*set.felt, *Art::ShownFelt(480, 854)));
     const Art::ArtSizes sizes = Art::ArtSizes::ForScreen(480);
-    EXPECT_TRUE(SamePixels(*set.popup, *Art::PopupPanel(sizes.popupWidth, sizes.popupHeight, sizes.popupHeader)));
+    EXPECT_TRUE(SamePixels(set.popup.Whole(), *Art::PopupPanel(sizes.popupWidth, sizes.popupHeight, sizes.popupHeader)));
     EXPECT_TRUE(SamePixels(*set.icons[2], *Art::IconImage(Art::Icon::Undo, sizes.iconSize)));
     const Art::ScreenSet& sc = set.screens;
-    EXPECT_TRUE(SamePixels(*sc.resultPopup, *Art::PopupPanel(sizes.resultWidth, sizes.resultHeight, 0)));
-    EXPECT_TRUE(SamePixels(*sc.dialog, *Art::PopupPanel(sizes.dialogWidth, sizes.dialogHeight, sizes.dialogHeader)));
+    EXPECT_TRUE(SamePixels(sc.resultPopup.Whole(), *Art::PopupPanel(sizes.resultWidth, sizes.resultHeight, 0)));
+    EXPECT_TRUE(SamePixels(sc.dialog.Whole(), *Art::PopupPanel(sizes.dialogWidth, sizes.dialogHeight, sizes.dialogHeader)));
     EXPECT_TRUE(SamePixels(*sc.title, *Art::GameTitle(Art::TitleWord(text, sizes.titleWidth), sizes.titleWidth)));
     EXPECT_TRUE(SamePixels(*sc.levelLock, *Art::LevelLock(sizes.levelTile)));
     EXPECT_TRUE(SamePixels(*sc.soundOff, *Art::SoundSwitch(sizes.soundSwitchWidth, sizes.soundSwitchHeight, false)));

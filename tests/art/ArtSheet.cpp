@@ -53,7 +53,7 @@ Platform::Vec2 SheetFacePosition(const Art::ArtSet& art, int code) {
 Platform::Image ComposeSheet(const Art::ArtSet& art) {
     const auto& cards = art.cards;
     const int w = cards.faces[0]->Width(), h = cards.faces[0]->Height(), gap = w / 8;
-    const int height = 5 * (h + gap) + art.icons[0]->Height() + art.buttons[0]->Height() + art.popup->Height() + 4 * gap;
+    const int height = 5 * (h + gap) + art.icons[0]->Height() + art.buttons[0]->Height() + art.popup.Height() + 4 * gap;
     Platform::Image sheet(13 * (w + gap) + gap, height, 0xFF000000);
     const auto felt = ShownSizeFelt(art);
     for (int fy = 0; fy < sheet.Height(); fy += felt->Height())
@@ -85,7 +85,7 @@ Platform::Image ComposeSheet(const Art::ArtSet& art) {
         Blit(sheet, *button, x, y);
         x += button->Width() + gap;
     }
-    Blit(sheet, *art.popup, gap, y + art.buttons[0]->Height() + gap);
+    Blit(sheet, art.popup.Whole(), gap, y + art.buttons[0]->Height() + gap);
     return sheet;
 }
 
@@ -240,8 +240,8 @@ void DrawResult(Mock& m, bool arcade) {
     const float w = m.img.Width(), h = m.img.Height();
     const auto& sc = m.art.screens;
     m.Backdrop();
-    const float cy = h * 0.47f, top = cy - sc.resultPopup->Height() / 2.0f;
-    m.Picture(sc.resultPopup, w / 2, cy);
+    const float cy = h * 0.47f, top = cy - sc.resultPopup.Height() / 2.0f;
+    m.Picture(std::make_shared<const Platform::Image>(sc.resultPopup.Whole()), w / 2, cy);
     m.Picture(sc.ribbon, w / 2, top + m.Px(20));
     const float bandY = top + m.Px(20) - Art::RibbonRise(sc.ribbon->Height());
     m.Label(arcade ? "Level 7" : "You win!", 50, w / 2, bandY, Platform::Color::Hex(0xFFFFFF));
@@ -313,8 +313,8 @@ void DrawExitDialog(Mock& m) {
     const auto& sc = m.art.screens;
     DrawHome(m);
     m.Backdrop();
-    const float top = h / 2 - sc.dialog->Height() / 2.0f;
-    m.Picture(sc.dialog, w / 2, h / 2);
+    const float top = h / 2 - sc.dialog.Height() / 2.0f;
+    m.Picture(std::make_shared<const Platform::Image>(sc.dialog.Whole()), w / 2, h / 2);
     m.Label("Exit", 44, w / 2, top + m.Px(52), Platform::Color::Hex(0xFFFFFF));
     m.Label("Leave the game?", 36, w / 2, top + m.Px(190), Platform::Color::Hex(0x233042));
     m.Button(Art::ButtonStyle::Red, Icon::Close, "Yes", w / 2 - m.Px(140), top + m.Px(320));
@@ -326,9 +326,9 @@ void DrawExitDialog(Mock& m) {
 Platform::Image ComposeScreenPieces(const Art::ArtSet& art) {
     const auto& sc = art.screens;
     const int gap = art.icons[0]->Width() / 4;
-    const int width = std::max({sc.resultPopup->Width() + sc.dialog->Width() + sc.title->Width() + 4 * gap,
+    const int width = std::max({sc.resultPopup.Width() + sc.dialog.Width() + sc.title->Width() + 4 * gap,
                                 (Art::ICON_COUNT + 1) * (art.icons[0]->Width() + gap)});
-    const int height = sc.resultPopup->Height() + art.icons[0]->Height() + 4 * gap;
+    const int height = sc.resultPopup.Height() + art.icons[0]->Height() + 4 * gap;
     Platform::Image sheet(width, height, 0xFF000000);
     const auto felt = ShownSizeFelt(art);
     for (int fy = 0; fy < height; fy += felt->Height())
@@ -339,11 +339,11 @@ Platform::Image ComposeScreenPieces(const Art::ArtSet& art) {
         x += icon->Width() + gap;
     }
     y += art.icons[0]->Height() + gap;
-    Blit(sheet, *sc.resultPopup, gap, y);
-    Blit(sheet, *sc.ribbon, gap + (sc.resultPopup->Width() - sc.ribbon->Width()) / 2, y);
-    const int col = 2 * gap + sc.resultPopup->Width();
-    Blit(sheet, *sc.dialog, col, y);
-    int ry = y + sc.dialog->Height() + gap;
+    Blit(sheet, sc.resultPopup.Whole(), gap, y);
+    Blit(sheet, *sc.ribbon, gap + (sc.resultPopup.Width() - sc.ribbon->Width()) / 2, y);
+    const int col = 2 * gap + sc.resultPopup.Width();
+    Blit(sheet, sc.dialog.Whole(), col, y);
+    int ry = y + sc.dialog.Height() + gap;
     Blit(sheet, *sc.bestTimes, col, ry);
     ry += sc.bestTimes->Height() + gap;
     x = col;
@@ -352,7 +352,7 @@ Platform::Image ComposeScreenPieces(const Art::ArtSet& art) {
         Blit(sheet, *p, x, ry);
         x += p->Width() + gap;
     }
-    const int col3 = col + sc.dialog->Width() + gap;
+    const int col3 = col + sc.dialog.Width() + gap;
     Blit(sheet, *sc.title, col3, y);
     ry = y + sc.title->Height() + gap;
     x = col3;
