@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     // are freed; otherwise the art painted on the worker threads would leave its arenas holding
     // megabytes that a running game never uses again.
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    // One arena per art worker would keep each one's leftovers; two are enough for the few threads.
+    mallopt(M_ARENA_MAX, 2);
 #endif
     const App::ParseResult parsed = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {

@@ -160,6 +160,7 @@ public:
         m_surface = nullptr;
         m_frame.reset();
         m_software.Forget();
+        m_last.clear();  // a screenshot draws the list of its own frame
     }
 
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
