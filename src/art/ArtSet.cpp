@@ -50,8 +50,10 @@ void AddPanelJobs(Rounds& jobs, SlicedImage& out, int width, int height, int hea
 void AddScreenJobs(Rounds& rounds, const ArtSizes& z, const Glyph& titleWord, ScreenSet& out) {
     Jobs& jobs = rounds.first;
     jobs.push_back([&] { out.title = GameTitle(titleWord, z.titleWidth); });
-    jobs.push_back([&] { out.bestTimes = BestTimesPlate(z.bestTimesWidth, z.bestTimesHeight); });
-    jobs.push_back([&] { out.ribbon = Ribbon(z.ribbonWidth, z.ribbonHeight); });
+    jobs.push_back([&] { out.bestTimes = Slice(*BestTimesPlate(z.bestTimesWidth, z.bestTimesHeight)); });
+    jobs.push_back([&] { out.ribbon = Slice(*Ribbon(z.ribbonWidth, z.ribbonHeight)); });
+    jobs.push_back([&] { out.backFrame = Slice(*CardBackFrame(z.previewCardWidth)); });
+    jobs.push_back([&] { out.backSelection = Slice(*CardBackSelection(z.previewCardWidth)); });
     AddPanelJobs(rounds, out.resultPopup, z.resultWidth, z.resultHeight, 0);
     AddPanelJobs(rounds, out.dialog, z.dialogWidth, z.dialogHeight, z.dialogHeader);
     const int starSize = LevelTileLayout(z.levelTile).starSize;
@@ -66,8 +68,6 @@ void AddScreenJobs(Rounds& rounds, const ArtSizes& z, const Glyph& titleWord, Sc
         {&out.resultStarEmpty, [&] { return ResultStar(z.resultStar, false); }},
         {&out.soundOn, [&] { return SoundSwitch(z.soundSwitchWidth, z.soundSwitchHeight, true); }},
         {&out.soundOff, [&] { return SoundSwitch(z.soundSwitchWidth, z.soundSwitchHeight, false); }},
-        {&out.backFrame, [&] { return CardBackFrame(z.previewCardWidth); }},
-        {&out.backSelection, [&] { return CardBackSelection(z.previewCardWidth); }},
         {&out.splashTrack, [&] { return LoadingTrack(z.splashBarWidth, z.splashBarHeight); }},
         {&out.splashFill, [&] { return LoadingFill(z.splashBarWidth, z.splashBarHeight); }},
         {&out.loadingTrack, [&] { return LoadingTrack(z.loadingBarWidth, z.loadingBarHeight); }},
@@ -124,7 +124,7 @@ ArtSet ArtPainter::Paint() const {
         jobs.push_back([&, i] { set.icons[i] = IconImage(static_cast<Icon>(i), sizes.iconSize); });
     for (int i = 0; i < BUTTON_STYLE_COUNT; ++i)
         jobs.push_back([&, i] {
-            set.buttons[i] = ButtonBackground(sizes.buttonWidth, sizes.buttonHeight, static_cast<ButtonStyle>(i));
+            set.buttons[i] = Slice(*ButtonBackground(sizes.buttonWidth, sizes.buttonHeight, static_cast<ButtonStyle>(i)));
         });
     rounds.Run();
     set.felt = felt.get();

@@ -55,19 +55,19 @@ struct ScreenSet {
     Platform::ImagePtr pageDotInactive;
     Platform::ImagePtr resultStarFilled;
     Platform::ImagePtr resultStarEmpty;
-    Platform::ImagePtr bestTimes;
+    SlicedImage bestTimes;
     Platform::ImagePtr soundOn;
     Platform::ImagePtr soundOff;
     std::vector<Platform::ImagePtr> backs;  // CARD_BACK_COUNT at previewCardWidth, by card-back number
-    Platform::ImagePtr backFrame;           // previewCardWidth plus CardFrameMargin on every side
-    Platform::ImagePtr backSelection;       // the same size
+    SlicedImage backFrame;                  // previewCardWidth plus CardFrameMargin on every side
+    SlicedImage backSelection;              // the same size
     Platform::ImagePtr splashTrack;
     Platform::ImagePtr splashFill;
     Platform::ImagePtr loadingTrack;
     Platform::ImagePtr loadingFill;
     SlicedImage dialog;                     // PopupPanel with a title band
     SlicedImage resultPopup;                // PopupPanel without a band; the ribbon lies over its top edge
-    Platform::ImagePtr ribbon;
+    SlicedImage ribbon;
 };
 
 struct ArtSet {
@@ -75,7 +75,7 @@ struct ArtSet {
     Platform::ImagePtr felt;                   // a smooth picture, smaller than it is shown
     Platform::Vec2 feltSize;                   // the felt's shown size: feltScale times the screen size
     std::vector<Platform::ImagePtr> icons;     // ICON_COUNT, indexed by Icon
-    std::vector<Platform::ImagePtr> buttons;   // BUTTON_STYLE_COUNT, indexed by ButtonStyle
+    std::vector<SlicedImage> buttons;          // BUTTON_STYLE_COUNT, indexed by ButtonStyle
     SlicedImage popup;
     ScreenSet screens;
 };

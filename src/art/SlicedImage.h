@@ -6,10 +6,11 @@
 #include <cstddef>
 
 #include "platform/Image.h"
+#include "platform/Math.h"
 
 namespace Art {
 
-inline constexpr int SLICE_TILE = 64;  // columns of the middle tile
+inline constexpr int SLICE_TILE = 16;  // columns of the middle tile
 
 struct SlicedImage {
     Platform::ImagePtr left;   // the columns before the middle, or the whole picture when it has no middle
@@ -20,6 +21,7 @@ struct SlicedImage {
     explicit operator bool() const { return static_cast<bool>(left); }
     int Width() const;
     int Height() const { return left ? left->Height() : 0; }
+    Platform::Vec2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
     size_t Bytes() const;
     // The picture put together again.
     Platform::Image Whole() const;

@@ -23,10 +23,11 @@ TEST(SlicedImageTest, WidePicturesKeepTheirEndsAndOneTileOfTheMiddle) {
         bool (*varies)(int, int);
         int left, tiles, right;
     };
+    constexpr int T = Art::SLICE_TILE;
     const Case cases[] = {
-        {"ends of 20 columns", 300, [](int x, int w) { return x < 20 || x >= w - 20; }, 20, 4, 20 + 260 - 4 * 64},
-        {"ends of unequal widths", 400, [](int x, int w) { return x < 5 || x >= w - 50; }, 5, 5, 50 + 345 - 5 * 64},
-        {"no ends at all", 200, [](int, int) { return false; }, 0, 3, 200 - 3 * 64},
+        {"ends of 20 columns", 300, [](int x, int w) { return x < 20 || x >= w - 20; }, 20, 260 / T, 20 + 260 % T},
+        {"ends of unequal widths", 400, [](int x, int w) { return x < 5 || x >= w - 50; }, 5, 345 / T, 50 + 345 % T},
+        {"no ends at all", 200, [](int, int) { return false; }, 0, 200 / T, 200 % T},
     };
     for (const Case& c : cases) {
         const Platform::Image whole = Striped(c.width, 30, c.varies);
@@ -43,7 +44,8 @@ TEST(SlicedImageTest, WidePicturesKeepTheirEndsAndOneTileOfTheMiddle) {
 }
 
 TEST(SlicedImageTest, APictureWithoutAWideMiddleIsKeptWhole) {
-    const Platform::Image narrow = Striped(150, 10, [](int x, int w) { return x < 20 || x >= w - 20; });  // 110 alike
+    // Fewer alike columns in the middle than two tiles.
+    const Platform::Image narrow = Striped(40 + 2 * Art::SLICE_TILE - 1, 10, [](int x, int w) { return x < 20 || x >= w - 20; });
     const Platform::Image busy = Striped(500, 10, [](int, int) { return true; });
     for (const Platform::Image* img : {&narrow, &busy}) {
         const Art::SlicedImage s = Art::Slice(*img);
