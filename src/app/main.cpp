@@ -15,10 +15,6 @@
 
 int main(int argc, char** argv) {
 #ifdef __GLIBC__
-    // Pictures and their working buffers get pages of their own that go back to the system when they
-    // are freed; otherwise the art painted on the worker threads would leave its arenas holding
-    // megabytes that a running game never uses again.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     // One arena per art worker would keep each one's leftovers; two are enough for the few threads.
     mallopt(M_ARENA_MAX, 2);
 #endif
