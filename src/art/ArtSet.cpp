@@ -101,15 +101,16 @@ ArtPainter::ArtPainter(Platform::TextRasterizer& text, int screenWidth, int scre
     : m_sizes(ArtSizes::ForScreen(screenWidth)),
       m_feltWidth(std::max(1, static_cast<int>(std::lround(screenWidth * feltScale)))),
       m_feltHeight(std::max(1, static_cast<int>(std::lround(screenHeight * feltScale)))),
-      m_cards(text, m_sizes.cardWidth),
+      m_cards(std::make_shared<const CardArt>(text, m_sizes.cardWidth)),
       m_titleWord(TitleWord(text, m_sizes.titleWidth)) {}
 
-ArtSet ArtPainter::Paint() const {
+ArtSet ArtPainter::Paint(bool facesLater) const {
     const ArtSizes& sizes = m_sizes;
     // The felt, the biggest picture, is painted beside the jobs below.
     auto felt = std::async(std::launch::async, [this] { return ShownFelt(m_feltWidth, m_feltHeight); });
     ArtSet set;
-    set.cards = m_cards.EmptySet();
+    set.cards = m_cards->EmptySet();
+    if (facesLater) set.lateFaces = std::make_shared<LateFaces>(m_cards, set.cards);
     set.icons.resize(ICON_COUNT);
     set.buttons.resize(BUTTON_STYLE_COUNT);
 
@@ -119,7 +120,8 @@ ArtSet ArtPainter::Paint() const {
     Jobs& jobs = rounds.first;
     AddScreenJobs(rounds, sizes, m_titleWord, set.screens);
     AddPanelJobs(rounds, set.popup, sizes.popupWidth, sizes.popupHeight, sizes.popupHeader);
-    for (int job = 0; job < CardArt::JOB_COUNT; ++job) jobs.push_back([&, job] { m_cards.RunJob(job, set.cards); });
+    for (int job = facesLater ? CardArt::FACE_JOBS : 0; job < CardArt::JOB_COUNT; ++job)
+        jobs.push_back([&, job] { m_cards->RunJob(job, set.cards); });
     for (int i = 0; i < ICON_COUNT; ++i)
         jobs.push_back([&, i] { set.icons[i] = IconImage(static_cast<Icon>(i), sizes.iconSize); });
     for (int i = 0; i < BUTTON_STYLE_COUNT; ++i)

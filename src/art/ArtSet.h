@@ -1,10 +1,12 @@
 // The whole art of the game for one screen, made in one pass over all cores at start-up.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "art/CardArt.h"
 #include "art/Glyph.h"
+#include "art/LateFaces.h"
 #include "art/SlicedImage.h"
 #include "art/UiArt.h"
 
@@ -78,6 +80,7 @@ struct ArtSet {
     std::vector<SlicedImage> buttons;          // BUTTON_STYLE_COUNT, indexed by ButtonStyle
     SlicedImage popup;
     ScreenSet screens;
+    std::shared_ptr<LateFaces> lateFaces;      // what paints the faces when they were left blank
 };
 
 // The screens' pictures alone, on all cores; BuildArtSet makes the same among its other jobs.
@@ -90,13 +93,14 @@ ScreenSet BuildScreenSet(Platform::TextRasterizer& text, int screenWidth);
 class ArtPainter {
 public:
     ArtPainter(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale = 1);
-    ArtSet Paint() const;
+    // With `facesLater`, the card faces are left blank for ArtSet::lateFaces to paint.
+    ArtSet Paint(bool facesLater = false) const;
 
 private:
     ArtSizes m_sizes;
     int m_feltWidth;
     int m_feltHeight;
-    CardArt m_cards;
+    std::shared_ptr<const CardArt> m_cards;
     Glyph m_titleWord;
 };
 

@@ -10,6 +10,8 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/World.h"
+#include "screens/PanelView.h"
+#include "table/Table.h"
 
 namespace Screens {
 
@@ -29,7 +31,7 @@ MainSceneAssets Make(std::shared_ptr<const Art::ArtPainter> painter) {
     // The sounds are made while the pictures are.
     auto sounds = std::async(std::launch::async, Art::MakeSounds);
     MainSceneAssets assets;
-    assets.art = painter->Paint();
+    assets.art = painter->Paint(true);
     assets.sounds = sounds.get();
     return assets;
 }
@@ -54,6 +56,17 @@ void MainScenePreloader::Begin() {
 MainSceneAssets MainScenePreloader::Take() {
     if (!m_assets.valid()) Begin();
     return m_assets.get();
+}
+
+void LateFacePainter::Update() {
+    if (!faces) return;
+    const Table* table = Table::GetInstance();
+    if (!IsShown(play) && !(table && table->Cards[0])) return;
+    faces->Paint();
+    faces.reset();
+#ifdef __GLIBC__
+    malloc_trim(0);  // the painting's working buffers are gone: give their memory back
+#endif
 }
 
 MainSceneAssets TakeMainSceneAssets(Platform::World& world, Platform::Vec2 screen, float feltScale) {
