@@ -208,7 +208,10 @@ void GameApp::StepFrame() {
     // Headless, only the first frame is drawn (for the start-up figure); screenshots draw their own.
     if (!m_options.headless || !m_drawnOnce) {
         DrawIfChanged();
-        if (m_options.headless) m_backend->DropFrame();  // the pixels are wanted again only by screenshots
+        if (m_options.headless) {
+            m_backend->DropFrame();  // the pixels are wanted again only by screenshots
+            m_lastDrawn.clear();     // nor are the first scene's pictures that the list holds
+        }
     }
     PaceFrame();  // a script in a window runs in real time
 }
@@ -222,6 +225,7 @@ bool GameApp::Screenshot(const std::filesystem::path& file, std::string& error) 
     DrawIfChanged();
     const bool saved = m_backend->SaveScreenshot(file, error);
     m_backend->DropFrame();
+    if (m_options.headless) m_lastDrawn.clear();
     return saved;
 }
 

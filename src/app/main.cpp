@@ -2,6 +2,9 @@
 #include <cstdio>
 #include <exception>
 #include <variant>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/GameApp.h"
 #include "app/GameSettingsFile.h"
@@ -11,6 +14,10 @@
 #include "platform/sdl/SdlBackend.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // One arena per art worker would keep each one's leftovers; two are enough for the few threads.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     const App::ParseResult parsed = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);

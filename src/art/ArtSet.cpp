@@ -26,22 +26,36 @@ static_assert(sizeof(SIZE_FIELDS) / sizeof(SIZE_FIELDS[0]) * sizeof(int) == size
 
 using Jobs = std::vector<std::function<void()>>;
 
-// A popup panel painted in bands of rows, one job a band.
-void AddPanelJobs(Jobs& jobs, Platform::ImagePtr& out, int width, int height, int header) {
+// Jobs in two rounds: the second waits for the first (a panel is sliced once all its bands are painted).
+struct Rounds {
+    Jobs first, then;
+    void Run() {
+        ParallelFor(static_cast<int>(first.size()), [&](int i) { first[i](); });
+        ParallelFor(static_cast<int>(then.size()), [&](int i) { then[i](); });
+        first.clear();  // lets go of the whole panels
+        then.clear();
+    }
+};
+
+// A popup panel painted in bands of rows, one job a band, then sliced.
+void AddPanelJobs(Rounds& jobs, SlicedImage& out, int width, int height, int header) {
     auto img = std::make_shared<Platform::Image>(width, height);
-    out = img;
     for (int y = 0; y < height; y += POPUP_BAND)
-        jobs.push_back([img, header, y] { PaintPopupRows(*img, header, y, std::min(img->Height(), y + POPUP_BAND)); });
+        jobs.first.push_back([img, header, y] { PaintPopupRows(*img, header, y, std::min(img->Height(), y + POPUP_BAND)); });
+    jobs.then.push_back([img, &out] { out = Slice(*img); });
 }
 
 // The jobs of the screens' pictures, the longest first (the title, the best-times plate, the ribbon),
 // since they are drawn whole by one thread each and so bound the build.
-void AddScreenJobs(Jobs& jobs, const ArtSizes& z, const Glyph& titleWord, ScreenSet& out) {
+void AddScreenJobs(Rounds& rounds, const ArtSizes& z, const Glyph& titleWord, ScreenSet& out) {
+    Jobs& jobs = rounds.first;
     jobs.push_back([&] { out.title = GameTitle(titleWord, z.titleWidth); });
-    jobs.push_back([&] { out.bestTimes = BestTimesPlate(z.bestTimesWidth, z.bestTimesHeight); });
-    jobs.push_back([&] { out.ribbon = Ribbon(z.ribbonWidth, z.ribbonHeight); });
-    AddPanelJobs(jobs, out.resultPopup, z.resultWidth, z.resultHeight, 0);
-    AddPanelJobs(jobs, out.dialog, z.dialogWidth, z.dialogHeight, z.dialogHeader);
+    jobs.push_back([&] { out.bestTimes = Slice(*BestTimesPlate(z.bestTimesWidth, z.bestTimesHeight)); });
+    jobs.push_back([&] { out.ribbon = Slice(*Ribbon(z.ribbonWidth, z.ribbonHeight)); });
+    jobs.push_back([&] { out.backFrame = Slice(*CardBackFrame(z.previewCardWidth)); });
+    jobs.push_back([&] { out.backSelection = Slice(*CardBackSelection(z.previewCardWidth)); });
+    AddPanelJobs(rounds, out.resultPopup, z.resultWidth, z.resultHeight, 0);
+    AddPanelJobs(rounds, out.dialog, z.dialogWidth, z.dialogHeight, z.dialogHeader);
     const int starSize = LevelTileLayout(z.levelTile).starSize;
     const std::pair<Platform::ImagePtr*, std::function<Platform::ImagePtr()>> pieces[] = {
         {&out.levelTile, [&] { return LevelTile(z.levelTile); }},
@@ -54,8 +68,6 @@ void AddScreenJobs(Jobs& jobs, const ArtSizes& z, const Glyph& titleWord, Screen
         {&out.resultStarEmpty, [&] { return ResultStar(z.resultStar, false); }},
         {&out.soundOn, [&] { return SoundSwitch(z.soundSwitchWidth, z.soundSwitchHeight, true); }},
         {&out.soundOff, [&] { return SoundSwitch(z.soundSwitchWidth, z.soundSwitchHeight, false); }},
-        {&out.backFrame, [&] { return CardBackFrame(z.previewCardWidth); }},
-        {&out.backSelection, [&] { return CardBackSelection(z.previewCardWidth); }},
         {&out.splashTrack, [&] { return LoadingTrack(z.splashBarWidth, z.splashBarHeight); }},
         {&out.splashFill, [&] { return LoadingFill(z.splashBarWidth, z.splashBarHeight); }},
         {&out.loadingTrack, [&] { return LoadingTrack(z.loadingBarWidth, z.loadingBarHeight); }},
@@ -79,9 +91,9 @@ ScreenSet BuildScreenSet(Platform::TextRasterizer& text, int screenWidth) {
     const ArtSizes sizes = ArtSizes::ForScreen(screenWidth);
     const Glyph titleWord = TitleWord(text, sizes.titleWidth);
     ScreenSet set;
-    Jobs jobs;
+    Rounds jobs;
     AddScreenJobs(jobs, sizes, titleWord, set);
-    ParallelFor(static_cast<int>(jobs.size()), [&](int i) { jobs[i](); });
+    jobs.Run();
     return set;
 }
 
@@ -89,31 +101,34 @@ ArtPainter::ArtPainter(Platform::TextRasterizer& text, int screenWidth, int scre
     : m_sizes(ArtSizes::ForScreen(screenWidth)),
       m_feltWidth(std::max(1, static_cast<int>(std::lround(screenWidth * feltScale)))),
       m_feltHeight(std::max(1, static_cast<int>(std::lround(screenHeight * feltScale)))),
-      m_cards(text, m_sizes.cardWidth),
+      m_cards(std::make_shared<const CardArt>(text, m_sizes.cardWidth)),
       m_titleWord(TitleWord(text, m_sizes.titleWidth)) {}
 
-ArtSet ArtPainter::Paint() const {
+ArtSet ArtPainter::Paint(bool facesLater) const {
     const ArtSizes& sizes = m_sizes;
     // The felt, the biggest picture, is painted beside the jobs below.
     auto felt = std::async(std::launch::async, [this] { return ShownFelt(m_feltWidth, m_feltHeight); });
     ArtSet set;
-    set.cards = m_cards.EmptySet();
+    set.cards = m_cards->EmptySet();
+    if (facesLater) set.lateFaces = std::make_shared<LateFaces>(m_cards, set.cards);
     set.icons.resize(ICON_COUNT);
     set.buttons.resize(BUTTON_STYLE_COUNT);
 
     // The big pictures come first, cut into bands where they can be, so that all cores stay busy
     // until the end.
-    Jobs jobs;
-    AddScreenJobs(jobs, sizes, m_titleWord, set.screens);
-    AddPanelJobs(jobs, set.popup, sizes.popupWidth, sizes.popupHeight, sizes.popupHeader);
-    for (int job = 0; job < CardArt::JOB_COUNT; ++job) jobs.push_back([&, job] { m_cards.RunJob(job, set.cards); });
+    Rounds rounds;
+    Jobs& jobs = rounds.first;
+    AddScreenJobs(rounds, sizes, m_titleWord, set.screens);
+    AddPanelJobs(rounds, set.popup, sizes.popupWidth, sizes.popupHeight, sizes.popupHeader);
+    for (int job = facesLater ? CardArt::FACE_JOBS : 0; job < CardArt::JOB_COUNT; ++job)
+        jobs.push_back([&, job] { m_cards->RunJob(job, set.cards); });
     for (int i = 0; i < ICON_COUNT; ++i)
         jobs.push_back([&, i] { set.icons[i] = IconImage(static_cast<Icon>(i), sizes.iconSize); });
     for (int i = 0; i < BUTTON_STYLE_COUNT; ++i)
         jobs.push_back([&, i] {
-            set.buttons[i] = ButtonBackground(sizes.buttonWidth, sizes.buttonHeight, static_cast<ButtonStyle>(i));
+            set.buttons[i] = Slice(*ButtonBackground(sizes.buttonWidth, sizes.buttonHeight, static_cast<ButtonStyle>(i)));
         });
-    ParallelFor(static_cast<int>(jobs.size()), [&](int i) { jobs[i](); });
+    rounds.Run();
     set.felt = felt.get();
     set.feltSize = {static_cast<float>(m_feltWidth), static_cast<float>(m_feltHeight)};
     return set;

@@ -1,10 +1,13 @@
 // The whole art of the game for one screen, made in one pass over all cores at start-up.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "art/CardArt.h"
 #include "art/Glyph.h"
+#include "art/LateFaces.h"
+#include "art/SlicedImage.h"
 #include "art/UiArt.h"
 
 namespace Art {
@@ -54,19 +57,19 @@ struct ScreenSet {
     Platform::ImagePtr pageDotInactive;
     Platform::ImagePtr resultStarFilled;
     Platform::ImagePtr resultStarEmpty;
-    Platform::ImagePtr bestTimes;
+    SlicedImage bestTimes;
     Platform::ImagePtr soundOn;
     Platform::ImagePtr soundOff;
     std::vector<Platform::ImagePtr> backs;  // CARD_BACK_COUNT at previewCardWidth, by card-back number
-    Platform::ImagePtr backFrame;           // previewCardWidth plus CardFrameMargin on every side
-    Platform::ImagePtr backSelection;       // the same size
+    SlicedImage backFrame;                  // previewCardWidth plus CardFrameMargin on every side
+    SlicedImage backSelection;              // the same size
     Platform::ImagePtr splashTrack;
     Platform::ImagePtr splashFill;
     Platform::ImagePtr loadingTrack;
     Platform::ImagePtr loadingFill;
-    Platform::ImagePtr dialog;              // PopupPanel with a title band
-    Platform::ImagePtr resultPopup;         // PopupPanel without a band; the ribbon lies over its top edge
-    Platform::ImagePtr ribbon;
+    SlicedImage dialog;                     // PopupPanel with a title band
+    SlicedImage resultPopup;                // PopupPanel without a band; the ribbon lies over its top edge
+    SlicedImage ribbon;
 };
 
 struct ArtSet {
@@ -74,9 +77,10 @@ struct ArtSet {
     Platform::ImagePtr felt;                   // a smooth picture, smaller than it is shown
     Platform::Vec2 feltSize;                   // the felt's shown size: feltScale times the screen size
     std::vector<Platform::ImagePtr> icons;     // ICON_COUNT, indexed by Icon
-    std::vector<Platform::ImagePtr> buttons;   // BUTTON_STYLE_COUNT, indexed by ButtonStyle
-    Platform::ImagePtr popup;
+    std::vector<SlicedImage> buttons;          // BUTTON_STYLE_COUNT, indexed by ButtonStyle
+    SlicedImage popup;
     ScreenSet screens;
+    std::shared_ptr<LateFaces> lateFaces;      // what paints the faces when they were left blank
 };
 
 // The screens' pictures alone, on all cores; BuildArtSet makes the same among its other jobs.
@@ -89,13 +93,14 @@ ScreenSet BuildScreenSet(Platform::TextRasterizer& text, int screenWidth);
 class ArtPainter {
 public:
     ArtPainter(Platform::TextRasterizer& text, int screenWidth, int screenHeight, float feltScale = 1);
-    ArtSet Paint() const;
+    // With `facesLater`, the card faces are left blank for ArtSet::lateFaces to paint.
+    ArtSet Paint(bool facesLater = false) const;
 
 private:
     ArtSizes m_sizes;
     int m_feltWidth;
     int m_feltHeight;
-    CardArt m_cards;
+    std::shared_ptr<const CardArt> m_cards;
     Glyph m_titleWord;
 };
 

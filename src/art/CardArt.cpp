@@ -9,7 +9,7 @@ CardArt::CardArt(Platform::TextRasterizer& text, int cardWidth)
 
 CardSet CardArt::EmptySet() const {
     CardSet set;
-    set.faces.resize(52);
+    set.faces.resize(FACE_JOBS);
     set.backs.resize(CARD_BACK_COUNT);
     set.glowMargin = GlowMargin();
     set.shadowMargin = ShadowMargin();
@@ -17,11 +17,11 @@ CardSet CardArt::EmptySet() const {
 }
 
 void CardArt::RunJob(int job, CardSet& set) const {
-    if (job < 52) {
+    if (job < FACE_JOBS) {
         set.faces[job] = Face(job);
         return;
     }
-    job -= 52;
+    job -= FACE_JOBS;
     if (job < CARD_BACK_COUNT) {
         set.backs[job] = Back(job);
         return;

@@ -44,7 +44,8 @@ public:
 
     // The number of pictures in a CardSet and the job that draws picture `job` into it, so that a
     // caller can spread them over threads together with other work.
-    static constexpr int JOB_COUNT = 52 + CARD_BACK_COUNT + 5;
+    static constexpr int FACE_JOBS = 52;  // the first jobs: the faces, by card code
+    static constexpr int JOB_COUNT = FACE_JOBS + CARD_BACK_COUNT + 5;
     void RunJob(int job, CardSet& set) const;
     CardSet EmptySet() const;
 

@@ -22,12 +22,18 @@ uint32_t* Allocate(size_t pixels) {
 
 void Image::Free::operator()(uint32_t* p) const { std::free(p); }
 
-Image::Image(int width, int height, uint32_t fill)
+Image::Image(int width, int height, Unset)
     : m_width(width > 0 ? width : 0),
       m_height(height > 0 ? height : 0),
       m_id(g_nextImageId++),
-      m_pixels(Allocate(static_cast<size_t>(m_width) * m_height)) {
+      m_pixels(Allocate(static_cast<size_t>(m_width) * m_height)) {}
+
+Image::Image(int width, int height, uint32_t fill) : Image(width, height, Unset{}) {
     std::fill_n(m_pixels.get(), static_cast<size_t>(m_width) * m_height, fill);
+}
+
+std::shared_ptr<Image> Image::Unpainted(int width, int height) {
+    return std::shared_ptr<Image>(new Image(width, height, Unset{}));
 }
 
 Image::Image(const Image& other) : Image(other.m_width, other.m_height) {

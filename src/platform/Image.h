@@ -11,6 +11,9 @@ class Image {
 public:
     Image(int width, int height, uint32_t fill = 0);
     Image(const Image& other);
+    // A picture whose pixels are left unset, and so take no memory until they are written: for one
+    // that is painted in full before it is first shown.
+    static std::shared_ptr<Image> Unpainted(int width, int height);
     Image& operator=(const Image&) = delete;
 
     int Width() const { return m_width; }
@@ -29,6 +32,9 @@ public:
     uint32_t At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
 
 private:
+    struct Unset {};
+    Image(int width, int height, Unset);
+
     int m_width;
     int m_height;
     uint64_t m_id;

@@ -8,6 +8,7 @@
 #include "screens/CardPackController.h"
 #include "screens/PanelView.h"
 #include "ui/Layout.h"
+#include "ui/SlicedPicture.h"
 
 namespace Screens {
 
@@ -51,15 +52,15 @@ CardPackController& BuildCardPackScreen(Platform::GameObject& canvas, const Art:
         item.SetLocalPosition({l.Px(CELL_X) * static_cast<float>(i % COLUMNS - 1),
                                -l.Px(CELL_Y) * static_cast<float>(i / COLUMNS), 0});
         auto& button = item.AddComponent<Platform::UiButton>();
-        button.size = SizeOf(frame);
+        button.size = frame.Size();
         button.controlName = "cardpack.item." + std::to_string(i);
         auto& value = item.AddComponent<CardBackValue>();
-        Ui::Picture(item, "frame", {}, SizeOf(frame), frame).raycastTarget = false;
+        Ui::SlicedPieces(item, frame.Size(), frame, false);
         value.CardBack = &Ui::Picture(item, "back", {}, backSize, nullptr);
         value.CardBack->raycastTarget = false;
-        auto& selected = Ui::Picture(item, "selected", {}, SizeOf(mark), mark);
-        selected.raycastTarget = false;
-        value.BlockCard = &selected.gameObject();
+        auto& selected = Ui::Object(item, "selected", {});
+        Ui::SlicedPieces(selected, mark.Size(), mark, false);
+        value.BlockCard = &selected;
         value.BlockCard->SetActive(false);
         button.AddListener([&picker, &item] { picker.OnCardBackClick(&item); });
     };

@@ -212,6 +212,11 @@ void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
     auto& canvas = world.Create("Canvas");
     canvas.AddComponent<Platform::Canvas>();
     BuildScreens(world, canvas, art, table, options);
+    if (art.lateFaces) {
+        auto& faces = world.Create("LateFacePainter").AddComponent<LateFacePainter>();
+        faces.faces = art.lateFaces;
+        if (auto* o = world.Find("PlayGameController")) faces.play = o->GetComponent<PlayGameController>()->PlayGame;
+    }
 #ifdef __GLIBC__
     malloc_trim(0);  // the art's working buffers are gone: give their memory back
 #endif

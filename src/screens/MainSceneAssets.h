@@ -3,12 +3,14 @@
 #pragma once
 
 #include <future>
+#include <memory>
 #include <vector>
 
 #include "art/ArtSet.h"
 #include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Panel.h"
 #include "platform/TextRasterizer.h"
 
 namespace Screens {
@@ -38,8 +40,19 @@ private:
     std::future<MainSceneAssets> m_assets;
 };
 
+// Paints the card faces that the preload left blank as soon as the table may show one: when the play
+// screen is shown or the table has its cards (a game taken up again turns cards up at once). They take
+// a few milliseconds on all cores, and until then their memory is not used.
+class LateFacePainter : public Platform::Component {
+public:
+    std::shared_ptr<Art::LateFaces> faces;
+    const Platform::Panel* play = nullptr;
+
+    void Update() override;
+};
+
 // The prepared assets when a preloader came through the scene change (it is then destroyed), else made
-// here and now.
+// here and now; the card faces are left for a LateFacePainter.
 MainSceneAssets TakeMainSceneAssets(Platform::World& world, Platform::Vec2 screen, float feltScale);
 
 }  // namespace Screens

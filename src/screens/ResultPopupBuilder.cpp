@@ -7,6 +7,7 @@
 #include "screens/PanelView.h"
 #include "screens/PopupController.h"
 #include "ui/Layout.h"
+#include "ui/SlicedPicture.h"
 
 namespace Screens {
 
@@ -48,10 +49,10 @@ void BuildClassicFace(PopupController& popup, Platform::GameObject& body, const 
     popup.TopScore = &top;
     Ui::Label(top, "heading", {0, l.Px(270)}, l.Px(600, 50), "Best Times", l.Font(40), Ui::INK, true);
     const auto& plate = art.screens.bestTimes;
-    const Vec2 plateSize{static_cast<float>(plate->Width()), static_cast<float>(plate->Height())};
+    const Vec2 plateSize = plate.Size();
     const Vec2 plateAt{0, l.Px(90)};
-    auto& table = Ui::Picture(top, "plate", plateAt, plateSize, plate).gameObject();
-    const Art::BestTimesSpots spots = Art::BestTimesLayout(plate->Width(), plate->Height());
+    auto& table = Ui::SlicedPicture(top, "plate", plateAt, plateSize, plate);
+    const Art::BestTimesSpots spots = Art::BestTimesLayout(plate.Width(), plate.Height());
     const float textWidth = plateSize.x / 2 - spots.textLeft;
     for (int i = 0; i < 3; ++i) {
         popup.Top[i] = &Ui::Label(table, "top" + std::to_string(i + 1),
@@ -77,15 +78,15 @@ PopupController& BuildResultPopup(Platform::GameObject& canvas, const Art::ArtSe
     Ui::Picture(root, "dim", {0, -raise}, {l.screen.x, l.screen.y + 2 * raise}, nullptr, Ui::DIM_COLOUR);
 
     const auto& picture = art.screens.resultPopup;
-    const Vec2 size{static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
+    const Vec2 size{static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
     // The panel is raised when shown; its body sits that much lower, so that it shows centred with its
     // ribbon on screen at every size.
-    auto& body = Ui::Picture(root, "Panel", {0, -raise}, size, picture).gameObject();
+    auto& body = Ui::SlicedPicture(root, "Panel", {0, -raise}, size, picture);
     popup.Panel = &body;
     const auto& ribbon = art.screens.ribbon;
-    const Vec2 ribbonSize{static_cast<float>(ribbon->Width()), static_cast<float>(ribbon->Height())};
-    auto& band = Ui::Picture(body, "ribbon", {0, size.y / 2}, ribbonSize, ribbon).gameObject();
-    Ui::Label(band, "title", {0, Art::RibbonRise(ribbon->Height())}, {ribbonSize.x, Art::RibbonBand(ribbon->Height())},
+    const Vec2 ribbonSize = ribbon.Size();
+    auto& band = Ui::SlicedPicture(body, "ribbon", {0, size.y / 2}, ribbonSize, ribbon);
+    Ui::Label(band, "title", {0, Art::RibbonRise(ribbon.Height())}, {ribbonSize.x, Art::RibbonBand(ribbon.Height())},
               "You Win!", l.Font(48), Ui::TITLE_INK, true);
 
     BuildArcadeFace(popup, body, l, art);

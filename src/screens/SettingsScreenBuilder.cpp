@@ -5,6 +5,7 @@
 #include "screens/PanelView.h"
 #include "screens/SettingController.h"
 #include "ui/Layout.h"
+#include "ui/SlicedPicture.h"
 #include "ui/TitleBackdrop.h"
 
 namespace Screens {
@@ -80,8 +81,8 @@ SettingController& BuildSettingsScreen(Platform::GameObject& canvas, const Art::
 
     RowLabel(card, l, BACKS_Y, "Card back");
     settings.CardBack = art.screens.backs;
-    const Vec2 frameSize = SizeOf(art.screens.backFrame);
-    auto& frame = Ui::Picture(card, "preview", {l.Px(20), l.Px(BACKS_Y)}, frameSize, art.screens.backFrame).gameObject();
+    auto& frame = Ui::SlicedPicture(card, "preview", {l.Px(20), l.Px(BACKS_Y)}, art.screens.backFrame.Size(),
+                                    art.screens.backFrame);
     settings.CardBackImg = &Ui::Picture(frame, "back", {}, SizeOf(art.screens.backs[0]), art.screens.backs[0]);
     auto packs = Ui::Button(card, "settings.cardpacks", {l.Px(200), l.Px(BACKS_Y)}, l.Px(170, 150),
                             Ui::ButtonOf(art, Art::ButtonStyle::Blue), Ui::IconOf(art, Art::Icon::CardBacks), "Change",

@@ -7,6 +7,7 @@
 #include "platform/Runtime.h"
 #include "screens/Tutorial.h"
 #include "ui/Layout.h"
+#include "ui/SlicedPicture.h"
 #include "ui/TextLines.h"
 
 namespace Screens {
@@ -79,10 +80,10 @@ Tutorial& BuildTutorial(Platform::GameObject& canvas, const Art::ArtSet& art) {
     // A panel of its own size: a stretched small one would stretch its title band with it.
     const Vec2 size = l.Px(CARD.x, CARD.y);
     const float header = l.Px(HEADER);
-    auto& card = Ui::Picture(root, "card", {}, size,
-                             Art::PopupPanel(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
-                                             static_cast<int>(std::lround(header))))
-                     .gameObject();
+    auto& card = Ui::SlicedPicture(root, "card", {}, size,
+                                   Art::Slice(*Art::PopupPanel(static_cast<int>(std::lround(size.x)),
+                                                               static_cast<int>(std::lround(size.y)),
+                                                               static_cast<int>(std::lround(header)))));
     // Short screens get a smaller card rather than one that runs off the edges.
     const float fit = std::min(1.0f, (l.screen.y - 2 * l.Px(SCREEN_MARGIN)) / size.y);
     card.SetLocalScale({fit, fit, 1});

@@ -1,5 +1,7 @@
 #include "ui/DialogPanel.h"
 
+#include "ui/SlicedPicture.h"
+
 namespace Ui {
 
 Platform::Vec2 DialogSize(const Layout& l) {
@@ -11,7 +13,7 @@ Platform::GameObject& DialogPanel(Platform::GameObject& parent, const Layout& l,
                                   const std::string& title) {
     const Art::ArtSizes design;
     const Platform::Vec2 size = DialogSize(l);
-    auto& body = Picture(parent, "body", {}, size, art.screens.dialog).gameObject();
+    auto& body = SlicedPicture(parent, "body", {}, size, art.screens.dialog);
     const float header = l.Px(static_cast<float>(design.dialogHeader));
     Label(body, "title", {0, size.y / 2 - header / 2}, {size.x, header}, title, l.Font(40), TITLE_INK, true);
     return body;

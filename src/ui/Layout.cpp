@@ -1,5 +1,7 @@
 #include "ui/Layout.h"
 
+#include "ui/SlicedPicture.h"
+
 namespace Ui {
 
 Platform::Panel& DimmedGroup(Platform::GameObject& parent, const std::string& panelName, const Layout& l) {
@@ -15,7 +17,7 @@ void MenuBackdrop(Platform::GameObject& parent, const Layout& l, const Art::ArtS
 
 Platform::GameObject& TitledPanel(Platform::GameObject& parent, Platform::Vec2 at, Platform::Vec2 size,
                                   const Art::ArtSet& art, const std::string& title, int fontSize) {
-    auto& body = Picture(parent, "body", at, size, art.popup).gameObject();
+    auto& body = SlicedPicture(parent, "body", at, size, art.popup);
     // The popup picture is stretched to the body, and its header band with it.
     const Art::ArtSizes design;
     const float header = size.y * static_cast<float>(design.popupHeader) / static_cast<float>(design.popupHeight);

@@ -40,7 +40,7 @@ struct Layout {
 inline const Platform::ImagePtr& IconOf(const Art::ArtSet& art, Art::Icon icon) {
     return art.icons[static_cast<size_t>(icon)];
 }
-inline const Platform::ImagePtr& ButtonOf(const Art::ArtSet& art, Art::ButtonStyle style) {
+inline const Art::SlicedImage& ButtonOf(const Art::ArtSet& art, Art::ButtonStyle style) {
     return art.buttons[static_cast<size_t>(style)];
 }
 

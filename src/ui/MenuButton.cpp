@@ -7,9 +7,9 @@ namespace Ui {
 ButtonParts MenuButton(Platform::GameObject& parent, const std::string& controlName, Platform::Vec2 at,
                        Platform::Vec2 size, Art::ButtonStyle style, Platform::ImagePtr icon,
                        const std::string& caption, int fontSize) {
-    // A stretched small face would squash its rounded ends; this one is drawn to fit.
+    // A stretched small face would squash its rounded ends; this one is drawn to fit, and held sliced.
     const int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
-    auto parts = Button(parent, controlName, at, size, Art::ButtonBackground(w, h, style), nullptr, "", 0);
+    auto parts = Button(parent, controlName, at, size, Art::Slice(*Art::ButtonBackground(w, h, style)), nullptr, "", 0);
     auto& o = parts.button->gameObject();
     // The face sits a little higher than the picture's centre: its lip is below it.
     const float faceY = size.y * 0.03f;

@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/World.h"
+#include "ui/SlicedPicture.h"
 
 namespace Ui {
 
@@ -60,9 +61,11 @@ Platform::UiText& Label(Platform::GameObject& parent, const std::string& name, P
     return label;
 }
 
-ButtonParts Button(Platform::GameObject& parent, const std::string& controlName, Platform::Vec2 at,
-                   Platform::Vec2 size, Platform::ImagePtr background, Platform::ImagePtr icon,
-                   const std::string& caption, int fontSize) {
+namespace {
+
+ButtonParts MakeButton(Platform::GameObject& parent, const std::string& controlName, Platform::Vec2 at,
+                       Platform::Vec2 size, Platform::ImagePtr background, const Art::SlicedImage* sliced,
+                       Platform::ImagePtr icon, const std::string& caption, int fontSize) {
     auto& o = Object(parent, controlName, at);
     auto& bg = o.AddComponent<Platform::UiImage>();
     bg.size = size;
@@ -75,6 +78,7 @@ ButtonParts Button(Platform::GameObject& parent, const std::string& controlName,
     auto& look = o.AddComponent<ButtonLook>();
     look.button = &button;
     if (bg.sprite) look.images.push_back(&bg);
+    if (sliced) look.images = SlicedPieces(o, size, *sliced, false);
     Platform::UiText* label = nullptr;
     const bool both = icon && !caption.empty();
     if (icon) {
@@ -89,6 +93,21 @@ ButtonParts Button(Platform::GameObject& parent, const std::string& controlName,
         look.caption = label;
     }
     return {&button, &bg, label};
+}
+
+}  // namespace
+
+ButtonParts Button(Platform::GameObject& parent, const std::string& controlName, Platform::Vec2 at,
+                   Platform::Vec2 size, Platform::ImagePtr background, Platform::ImagePtr icon,
+                   const std::string& caption, int fontSize) {
+    return MakeButton(parent, controlName, at, size, std::move(background), nullptr, std::move(icon), caption,
+                      fontSize);
+}
+
+ButtonParts Button(Platform::GameObject& parent, const std::string& controlName, Platform::Vec2 at,
+                   Platform::Vec2 size, const Art::SlicedImage& background, Platform::ImagePtr icon,
+                   const std::string& caption, int fontSize) {
+    return MakeButton(parent, controlName, at, size, nullptr, &background, std::move(icon), caption, fontSize);
 }
 
 }  // namespace Ui

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/SlicedImage.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Panel.h"
@@ -35,6 +36,11 @@ struct ButtonParts {
 };
 ButtonParts Button(Platform::GameObject& parent, const std::string& controlName, Platform::Vec2 at,
                    Platform::Vec2 size, Platform::ImagePtr background, Platform::ImagePtr icon,
+                   const std::string& caption, int fontSize);
+// The same on a sliced background (a wide face drawn at its own size); `background` is then the
+// invisible area that takes the touches.
+ButtonParts Button(Platform::GameObject& parent, const std::string& controlName, Platform::Vec2 at,
+                   Platform::Vec2 size, const Art::SlicedImage& background, Platform::ImagePtr icon,
                    const std::string& caption, int fontSize);
 
 }  // namespace Ui

@@ -34,8 +34,8 @@ TEST_F(ArtSetTest, ThePhoneSetHoldsEveryPieceAtItsSize) {
     ASSERT_EQ(set.icons.size(), static_cast<size_t>(Art::ICON_COUNT));
     for (const auto& i : set.icons) EXPECT_EQ(i->Width(), sizes.iconSize);
     ASSERT_EQ(set.buttons.size(), static_cast<size_t>(Art::BUTTON_STYLE_COUNT));
-    for (const auto& b : set.buttons) EXPECT_EQ(b->Height(), sizes.buttonHeight);
-    EXPECT_EQ(set.popup->Width(), sizes.popupWidth);
+    for (const auto& b : set.buttons) EXPECT_EQ(b.Height(), sizes.buttonHeight);
+    EXPECT_EQ(set.popup.Width(), sizes.popupWidth);
 
     const Art::ScreenSet& sc = set.screens;
     EXPECT_EQ(sc.title->Width(), sizes.titleWidth);
@@ -45,17 +45,17 @@ TEST_F(ArtSetTest, ThePhoneSetHoldsEveryPieceAtItsSize) {
     for (const auto& star : {sc.levelStarFilled, sc.levelStarEmpty}) EXPECT_EQ(star->Width(), starSize);
     for (const auto& dot : {sc.pageDotActive, sc.pageDotInactive}) EXPECT_EQ(dot->Width(), sizes.pageDot);
     for (const auto& star : {sc.resultStarFilled, sc.resultStarEmpty}) EXPECT_EQ(star->Width(), sizes.resultStar);
-    EXPECT_EQ(sc.bestTimes->Height(), sizes.bestTimesHeight);
+    EXPECT_EQ(sc.bestTimes.Height(), sizes.bestTimesHeight);
     for (const auto& sw : {sc.soundOn, sc.soundOff}) EXPECT_EQ(sw->Width(), sizes.soundSwitchWidth);
     ASSERT_EQ(sc.backs.size(), static_cast<size_t>(Art::CARD_BACK_COUNT));
     for (const auto& b : sc.backs) EXPECT_EQ(b->Width(), sizes.previewCardWidth);
     const int framed = sizes.previewCardWidth + 2 * Art::CardFrameMargin(sizes.previewCardWidth);
-    for (const auto& f : {sc.backFrame, sc.backSelection}) EXPECT_EQ(f->Width(), framed);
+    for (const auto* f : {&sc.backFrame, &sc.backSelection}) EXPECT_EQ(f->Width(), framed);
     for (const auto& bar : {sc.splashTrack, sc.splashFill}) EXPECT_EQ(bar->Width(), sizes.splashBarWidth);
     for (const auto& bar : {sc.loadingTrack, sc.loadingFill}) EXPECT_EQ(bar->Height(), sizes.loadingBarHeight);
-    EXPECT_EQ(sc.dialog->Width(), sizes.dialogWidth);
-    EXPECT_EQ(sc.resultPopup->Height(), sizes.resultHeight);
-    EXPECT_EQ(sc.ribbon->Width(), sizes.ribbonWidth);
+    EXPECT_EQ(sc.dialog.Width(), sizes.dialogWidth);
+    EXPECT_EQ(sc.resultPopup.Height(), sizes.resultHeight);
+    EXPECT_EQ(sc.ribbon.Width(), sizes.ribbonWidth);
 }
 
 TEST_F(ArtSetTest, ScreenPiecesAreReadableOnTheSmallestScreen) {
@@ -84,11 +84,11 @@ TEST_F(ArtSetTest, TheSetIsTheSameAsItsPiecesMadeOneByOne) {
     EXPECT_TRUE(SamePixels(*set.cards.backs[3], *cards.Back(3)));
     EXPECT_TRUE(SamePixels(*set.felt, *Art::ShownFelt(480, 854)));
     const Art::ArtSizes sizes = Art::ArtSizes::ForScreen(480);
-    EXPECT_TRUE(SamePixels(*set.popup, *Art::PopupPanel(sizes.popupWidth, sizes.popupHeight, sizes.popupHeader)));
+    EXPECT_TRUE(SamePixels(set.popup.Whole(), *Art::PopupPanel(sizes.popupWidth, sizes.popupHeight, sizes.popupHeader)));
     EXPECT_TRUE(SamePixels(*set.icons[2], *Art::IconImage(Art::Icon::Undo, sizes.iconSize)));
     const Art::ScreenSet& sc = set.screens;
-    EXPECT_TRUE(SamePixels(*sc.resultPopup, *Art::PopupPanel(sizes.resultWidth, sizes.resultHeight, 0)));
-    EXPECT_TRUE(SamePixels(*sc.dialog, *Art::PopupPanel(sizes.dialogWidth, sizes.dialogHeight, sizes.dialogHeader)));
+    EXPECT_TRUE(SamePixels(sc.resultPopup.Whole(), *Art::PopupPanel(sizes.resultWidth, sizes.resultHeight, 0)));
+    EXPECT_TRUE(SamePixels(sc.dialog.Whole(), *Art::PopupPanel(sizes.dialogWidth, sizes.dialogHeight, sizes.dialogHeader)));
     EXPECT_TRUE(SamePixels(*sc.title, *Art::GameTitle(Art::TitleWord(text, sizes.titleWidth), sizes.titleWidth)));
     EXPECT_TRUE(SamePixels(*sc.levelLock, *Art::LevelLock(sizes.levelTile)));
     EXPECT_TRUE(SamePixels(*sc.soundOff, *Art::SoundSwitch(sizes.soundSwitchWidth, sizes.soundSwitchHeight, false)));

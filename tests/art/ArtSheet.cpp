@@ -12,6 +12,9 @@ namespace ArtTests {
 
 namespace {
 
+// A sliced picture put together, as the screens show it.
+Platform::ImagePtr Whole(const Art::SlicedImage& picture) { return std::make_shared<const Platform::Image>(picture.Whole()); }
+
 // The set holds its felt small, for stretching; the sheets show it at the size it is seen at.
 Platform::ImagePtr ShownSizeFelt(const Art::ArtSet& art) {
     return Art::Felt(static_cast<int>(art.feltSize.x), static_cast<int>(art.feltSize.y));
@@ -53,7 +56,7 @@ Platform::Vec2 SheetFacePosition(const Art::ArtSet& art, int code) {
 Platform::Image ComposeSheet(const Art::ArtSet& art) {
     const auto& cards = art.cards;
     const int w = cards.faces[0]->Width(), h = cards.faces[0]->Height(), gap = w / 8;
-    const int height = 5 * (h + gap) + art.icons[0]->Height() + art.buttons[0]->Height() + art.popup->Height() + 4 * gap;
+    const int height = 5 * (h + gap) + art.icons[0]->Height() + art.buttons[0].Height() + art.popup.Height() + 4 * gap;
     Platform::Image sheet(13 * (w + gap) + gap, height, 0xFF000000);
     const auto felt = ShownSizeFelt(art);
     for (int fy = 0; fy < sheet.Height(); fy += felt->Height())
@@ -82,10 +85,10 @@ Platform::Image ComposeSheet(const Art::ArtSet& art) {
     x = gap;
     y += art.icons[0]->Height() + gap;
     for (const auto& button : art.buttons) {
-        Blit(sheet, *button, x, y);
-        x += button->Width() + gap;
+        Blit(sheet, button.Whole(), x, y);
+        x += button.Width() + gap;
     }
-    Blit(sheet, *art.popup, gap, y + art.buttons[0]->Height() + gap);
+    Blit(sheet, art.popup.Whole(), gap, y + art.buttons[0].Height() + gap);
     return sheet;
 }
 
@@ -184,8 +187,8 @@ struct Mock {
     }
     void Picture(const Platform::ImagePtr& p, float cx, float cy, float opacity = 1) { BlitCentred(img, p, cx, cy, opacity); }
     void Button(Art::ButtonStyle style, Icon icon, const std::string& caption, float cx, float cy) {
-        const Platform::ImagePtr b = caption.empty() ? art.buttons[static_cast<int>(style)]
-                                                     : Art::ButtonBackground(static_cast<int>(Px(270)), art.buttons[0]->Height(), style);
+        const Platform::ImagePtr b = caption.empty() ? Whole(art.buttons[static_cast<int>(style)])
+                                                     : Art::ButtonBackground(static_cast<int>(Px(270)), art.buttons[0].Height(), style);
         Picture(b, cx, cy);
         const float lift = Px(4);
         if (caption.empty()) {
@@ -197,7 +200,7 @@ struct Mock {
     }
     void Round(Art::ButtonStyle style, Icon icon, float cx, float cy) {
         const auto& b = art.buttons[static_cast<int>(style)];
-        const Platform::ImagePtr square = Art::ButtonBackground(b->Height(), b->Height(), style);
+        const Platform::ImagePtr square = Art::ButtonBackground(b.Height(), b.Height(), style);
         Picture(square, cx, cy);
         Picture(art.icons[static_cast<int>(icon)], cx, cy - Px(4));
     }
@@ -240,10 +243,10 @@ void DrawResult(Mock& m, bool arcade) {
     const float w = m.img.Width(), h = m.img.Height();
     const auto& sc = m.art.screens;
     m.Backdrop();
-    const float cy = h * 0.47f, top = cy - sc.resultPopup->Height() / 2.0f;
-    m.Picture(sc.resultPopup, w / 2, cy);
-    m.Picture(sc.ribbon, w / 2, top + m.Px(20));
-    const float bandY = top + m.Px(20) - Art::RibbonRise(sc.ribbon->Height());
+    const float cy = h * 0.47f, top = cy - sc.resultPopup.Height() / 2.0f;
+    m.Picture(Whole(sc.resultPopup), w / 2, cy);
+    m.Picture(Whole(sc.ribbon), w / 2, top + m.Px(20));
+    const float bandY = top + m.Px(20) - Art::RibbonRise(sc.ribbon.Height());
     m.Label(arcade ? "Level 7" : "You win!", 50, w / 2, bandY, Platform::Color::Hex(0xFFFFFF));
     const Platform::Color ink = Platform::Color::Hex(0x233042);
     if (arcade) {
@@ -256,8 +259,8 @@ void DrawResult(Mock& m, bool arcade) {
     }
     m.Label("Your Time : 2:07s", 40, w / 2, top + m.Px(170), ink);
     const float plateY = top + m.Px(420);
-    m.Picture(sc.bestTimes, w / 2, plateY);
-    const Art::BestTimesSpots spots = Art::BestTimesLayout(sc.bestTimes->Width(), sc.bestTimes->Height());
+    m.Picture(Whole(sc.bestTimes), w / 2, plateY);
+    const Art::BestTimesSpots spots = Art::BestTimesLayout(sc.bestTimes.Width(), sc.bestTimes.Height());
     const char* lines[] = {"TOP 1   1:05s", "TOP 2   1:48s", "TOP 3   3:12s"};
     for (int i = 0; i < 3; ++i) m.Label(lines[i], 34, w / 2 + m.Px(30), plateY - spots.rowY[i], ink);
     m.Button(Art::ButtonStyle::Green, Icon::Next, "Next", w / 2, top + m.Px(720));
@@ -276,9 +279,9 @@ void DrawSettings(Mock& m) {
     m.Label("Sound", 36, w * 0.4f, h * 0.2f + m.Px(200), ink);
     m.Picture(sc.soundOn, w * 0.72f, h * 0.2f + m.Px(200));
     m.Picture(sc.soundOff, w * 0.72f, h * 0.2f + m.Px(290));
-    m.Picture(sc.backFrame, w / 2, h * 0.62f);
+    m.Picture(Whole(sc.backFrame), w / 2, h * 0.62f);
     m.Picture(sc.backs[3], w / 2, h * 0.62f);
-    m.Button(Art::ButtonStyle::Orange, Icon::CardBacks, "Card backs", w / 2, h * 0.62f + sc.backFrame->Height() / 2.0f + m.Px(80));
+    m.Button(Art::ButtonStyle::Orange, Icon::CardBacks, "Card backs", w / 2, h * 0.62f + sc.backFrame.Height() / 2.0f + m.Px(80));
 }
 
 void DrawCardBacks(Mock& m) {
@@ -286,11 +289,11 @@ void DrawCardBacks(Mock& m) {
     const auto& sc = m.art.screens;
     m.Round(Art::ButtonStyle::Blue, Icon::Back, m.Px(70), m.Px(70));
     m.Label("Card backs", 56, w / 2, m.Px(70), Platform::Color::Hex(0xFFFFFF));
-    const float stepX = sc.backSelection->Width() + m.Px(20), stepY = sc.backSelection->Height() + m.Px(20);
+    const float stepX = sc.backSelection.Width() + m.Px(20), stepY = sc.backSelection.Height() + m.Px(20);
     for (int i = 0; i < Art::CARD_BACK_COUNT; ++i) {
         const float cx = w / 2 + (i % 3 - 1) * stepX, cy = h * 0.3f + (i / 3) * stepY;
         m.Picture(sc.backs[i], cx, cy);
-        if (i == 2) m.Picture(sc.backSelection, cx, cy);
+        if (i == 2) m.Picture(Whole(sc.backSelection), cx, cy);
     }
 }
 
@@ -313,8 +316,8 @@ void DrawExitDialog(Mock& m) {
     const auto& sc = m.art.screens;
     DrawHome(m);
     m.Backdrop();
-    const float top = h / 2 - sc.dialog->Height() / 2.0f;
-    m.Picture(sc.dialog, w / 2, h / 2);
+    const float top = h / 2 - sc.dialog.Height() / 2.0f;
+    m.Picture(Whole(sc.dialog), w / 2, h / 2);
     m.Label("Exit", 44, w / 2, top + m.Px(52), Platform::Color::Hex(0xFFFFFF));
     m.Label("Leave the game?", 36, w / 2, top + m.Px(190), Platform::Color::Hex(0x233042));
     m.Button(Art::ButtonStyle::Red, Icon::Close, "Yes", w / 2 - m.Px(140), top + m.Px(320));
@@ -326,9 +329,9 @@ void DrawExitDialog(Mock& m) {
 Platform::Image ComposeScreenPieces(const Art::ArtSet& art) {
     const auto& sc = art.screens;
     const int gap = art.icons[0]->Width() / 4;
-    const int width = std::max({sc.resultPopup->Width() + sc.dialog->Width() + sc.title->Width() + 4 * gap,
+    const int width = std::max({sc.resultPopup.Width() + sc.dialog.Width() + sc.title->Width() + 4 * gap,
                                 (Art::ICON_COUNT + 1) * (art.icons[0]->Width() + gap)});
-    const int height = sc.resultPopup->Height() + art.icons[0]->Height() + 4 * gap;
+    const int height = sc.resultPopup.Height() + art.icons[0]->Height() + 4 * gap;
     Platform::Image sheet(width, height, 0xFF000000);
     const auto felt = ShownSizeFelt(art);
     for (int fy = 0; fy < height; fy += felt->Height())
@@ -339,20 +342,20 @@ Platform::Image ComposeScreenPieces(const Art::ArtSet& art) {
         x += icon->Width() + gap;
     }
     y += art.icons[0]->Height() + gap;
-    Blit(sheet, *sc.resultPopup, gap, y);
-    Blit(sheet, *sc.ribbon, gap + (sc.resultPopup->Width() - sc.ribbon->Width()) / 2, y);
-    const int col = 2 * gap + sc.resultPopup->Width();
-    Blit(sheet, *sc.dialog, col, y);
-    int ry = y + sc.dialog->Height() + gap;
-    Blit(sheet, *sc.bestTimes, col, ry);
-    ry += sc.bestTimes->Height() + gap;
+    Blit(sheet, sc.resultPopup.Whole(), gap, y);
+    Blit(sheet, sc.ribbon.Whole(), gap + (sc.resultPopup.Width() - sc.ribbon.Width()) / 2, y);
+    const int col = 2 * gap + sc.resultPopup.Width();
+    Blit(sheet, sc.dialog.Whole(), col, y);
+    int ry = y + sc.dialog.Height() + gap;
+    Blit(sheet, sc.bestTimes.Whole(), col, ry);
+    ry += sc.bestTimes.Height() + gap;
     x = col;
     for (const auto& p : {sc.resultStarFilled, sc.resultStarEmpty, sc.levelTile, sc.levelLock, sc.levelStarFilled, sc.levelStarEmpty,
                           sc.pageDotActive, sc.pageDotInactive}) {
         Blit(sheet, *p, x, ry);
         x += p->Width() + gap;
     }
-    const int col3 = col + sc.dialog->Width() + gap;
+    const int col3 = col + sc.dialog.Width() + gap;
     Blit(sheet, *sc.title, col3, y);
     ry = y + sc.title->Height() + gap;
     x = col3;
@@ -361,12 +364,12 @@ Platform::Image ComposeScreenPieces(const Art::ArtSet& art) {
         x += p->Width() + gap;
     }
     ry += sc.soundOn->Height() + gap;
-    Blit(sheet, *sc.backFrame, col3, ry);
-    const int m = (sc.backFrame->Width() - sc.backs[0]->Width()) / 2;
+    Blit(sheet, sc.backFrame.Whole(), col3, ry);
+    const int m = (sc.backFrame.Width() - sc.backs[0]->Width()) / 2;
     Blit(sheet, *sc.backs[0], col3 + m, ry + m);
-    Blit(sheet, *sc.backs[1], col3 + sc.backFrame->Width() + gap + m, ry + m);
-    Blit(sheet, *sc.backSelection, col3 + sc.backFrame->Width() + gap, ry);
-    ry += sc.backFrame->Height() + gap;
+    Blit(sheet, *sc.backs[1], col3 + sc.backFrame.Width() + gap + m, ry + m);
+    Blit(sheet, sc.backSelection.Whole(), col3 + sc.backFrame.Width() + gap, ry);
+    ry += sc.backFrame.Height() + gap;
     for (const auto& [track, fill] : {std::pair{sc.splashTrack, sc.splashFill}, {sc.loadingTrack, sc.loadingFill}}) {
         Blit(sheet, *track, col3, ry);
         Blit(sheet, *fill, col3, ry);

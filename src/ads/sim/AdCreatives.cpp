@@ -6,6 +6,7 @@
 #include "art/AdArt.h"
 #include "art/UiArt.h"
 #include "ui/Banner.h"
+#include "ui/SlicedPicture.h"
 #include "ui/UiBuilder.h"
 
 namespace AdSim {
@@ -47,6 +48,11 @@ struct Column {
 
 int Pixels(float v) { return std::max(1, static_cast<int>(v + 0.5f)); }
 
+// A button face drawn at the whole pixels nearest `size` and held sliced; it is shown at its own size.
+Art::SlicedImage SlicedButton(Vec2 size, Art::ButtonStyle style) {
+    return Art::Slice(*Art::ButtonBackground(Pixels(size.x), Pixels(size.y), style));
+}
+
 // The "Advertisement" badge: a yellow pill with dark lettering.
 void Badge(Platform::GameObject& parent, Vec2 at, Vec2 size, const std::string& text, int fontSize) {
     auto& pill = Ui::Picture(parent, "badge", at, size, Art::AdBadge(Pixels(size.x), Pixels(size.y)));
@@ -63,10 +69,10 @@ void CloseButton(Platform::GameObject& panel, const Ui::Layout& l, const Column&
         close = Ui::Button(panel, look.closeControl, {l.Right() - c.Px(70), top}, {side, side},
                            Art::AdCloseDisc(Pixels(side)), nullptr, "", 0);
     } else {
-        const Vec2 size = c.Px(330, 84);
-        close = Ui::Button(panel, look.closeControl, {l.Right() - size.x / 2 - c.Px(24), top}, size,
-                           Art::ButtonBackground(Pixels(size.x), Pixels(size.y), Art::ButtonStyle::Grey), nullptr,
-                           look.closeCaption, c.Font(30));
+        const Vec2 design = c.Px(330, 84);
+        const Art::SlicedImage face = SlicedButton(design, Art::ButtonStyle::Grey);
+        close = Ui::Button(panel, look.closeControl, {l.Right() - face.Size().x / 2 - c.Px(24), top}, face.Size(),
+                           face, nullptr, look.closeCaption, c.Font(30));
     }
     close.button->AddListener(actions.close);
 }
@@ -91,9 +97,9 @@ void Creative(Platform::GameObject& panel, const Column& c, const FullScreenLook
               Platform::TextAlign::Left);
     Ui::Label(area, "tagline", at(1035), c.Px(720, 50), look.tagline, c.Font(34), look.softInk);
     const Vec2 action = c.Px(480, 110);
-    auto& button = Ui::Picture(area, "action", at(1130), action,
-                               Art::ButtonBackground(Pixels(action.x), Pixels(action.y), look.actionStyle));
-    Ui::Label(button.gameObject(), "action.text", {0, c.Px(4)}, action, look.action, c.Font(40), Ui::TITLE_INK, true);
+    const Art::SlicedImage face = SlicedButton(action, look.actionStyle);
+    auto& button = Ui::SlicedPicture(area, "action", at(1130), face.Size(), face);
+    Ui::Label(button, "action.text", {0, c.Px(4)}, action, look.action, c.Font(40), Ui::TITLE_INK, true);
 }
 
 void BuildFullScreen(Platform::GameObject& panel, const Ui::Layout& l, const FullScreenLook& look,
@@ -129,8 +135,8 @@ void BuildBanner(Platform::GameObject& panel, const Ui::Layout& l, const AdActio
     const float h = l.Px(Ui::BANNER_HEIGHT);
     const Vec2 size{l.screen.x, h};
     panel.SetLocalPosition({0, l.Bottom() + h / 2, 0});
-    auto strip = Ui::Button(panel, BANNER_CLICK, {}, size, Art::AdBannerStrip(Pixels(size.x), Pixels(size.y)), nullptr,
-                            "", 0);
+    auto strip = Ui::Button(panel, BANNER_CLICK, {}, size, Art::Slice(*Art::AdBannerStrip(Pixels(size.x), Pixels(size.y))),
+                            nullptr, "", 0);
     strip.button->AddListener(actions.click);
     auto& o = strip.button->gameObject();
     const float icon = h * 0.74f;
@@ -144,9 +150,9 @@ void BuildBanner(Platform::GameObject& panel, const Ui::Layout& l, const AdActio
     Ui::Label(o, "tagline", {textX, -h * 0.2f}, {textWidth, h * 0.34f}, "Match gems. Grow your garden.", l.Font(24),
               Ui::SOFT_INK, false, Platform::TextAlign::Left);
     const Vec2 action = l.Px(170, 64);
-    auto& button = Ui::Picture(o, "action", {l.Right() - l.Px(24) - action.x / 2, 0}, action,
-                               Art::ButtonBackground(Pixels(action.x), Pixels(action.y), Art::ButtonStyle::Green));
-    Ui::Label(button.gameObject(), "action.text", {0, l.Px(2)}, action, "PLAY", l.Font(28), Ui::TITLE_INK, true);
+    const Art::SlicedImage face = SlicedButton(action, Art::ButtonStyle::Green);
+    auto& button = Ui::SlicedPicture(o, "action", {l.Right() - l.Px(24) - action.x / 2, 0}, face.Size(), face);
+    Ui::Label(button, "action.text", {0, l.Px(2)}, action, "PLAY", l.Font(28), Ui::TITLE_INK, true);
     const Vec2 badge = l.Px(48, 28);
     Badge(o, {l.Left() + badge.x / 2 + l.Px(4), h / 2 - badge.y / 2 - l.Px(4)}, badge, "Ad", l.Font(19));
 }

@@ -137,6 +137,7 @@ public:
     }
 
     void OpenAudio(Runtime& runtime) override {
+        if (m_headless) return;  // no sound device: the null device keeps what would have played
         if (auto audio = SdlAudio::Open()) runtime.SetAudio(std::move(audio));
     }
 
@@ -231,6 +232,7 @@ public:
         m_surface = nullptr;
         m_frame.reset();
         m_software.Forget();
+        m_last.clear();  // a screenshot draws the list of its own frame
     }
 
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
