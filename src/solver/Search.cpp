@@ -94,7 +94,7 @@ Search::Entry Search::Enter(Frame& frame, const MoveGenerator& generator, const 
     if (++m_Nodes % CLOCK_EVERY == 0)
         m_OutOfTime = std::chrono::duration<double>(Clock::now() - m_Started).count() >= m_Budget.seconds;
     // A dead end is entered but has nothing to try.
-    if (!IsDeadEnd(frame.position, rules)) generator.Generate(frame.position, frame.moves);
+    if (!IsDeadEnd(frame.position, generator.Draw(), rules)) generator.Generate(frame.position, frame.moves);
     return Entry::Open;
 }
 

@@ -74,8 +74,10 @@ protected:
 TEST_F(DeadEndTest, FindsDeadlocksAndCreditsEveryWayOut) {
     for (const Case& c : CASES) {
         const Solver::Position p = Build(c);
-        EXPECT_EQ(Solver::IsDeadEnd(p, RuleSet::Standard), c.dead) << c.name;
-        EXPECT_EQ(Solver::IsDeadEnd(p, RuleSet::Game), c.dead) << c.name;
+        for (const Solver::DrawCount draw : {Solver::DrawCount::One, Solver::DrawCount::Three}) {
+            EXPECT_EQ(Solver::IsDeadEnd(p, draw, RuleSet::Standard), c.dead) << c.name;
+            EXPECT_EQ(Solver::IsDeadEnd(p, draw, RuleSet::Game), c.dead) << c.name;
+        }
     }
 }
 
