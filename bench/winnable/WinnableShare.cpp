@@ -135,7 +135,10 @@ std::vector<size_t> Chosen(const Options& o) {
         return chosen;
     }
     std::ifstream in(o.only);
-    if (!in) std::fprintf(stderr, "winnable_share: cannot read %s\n", o.only.c_str());
+    if (!in) {
+        std::fprintf(stderr, "winnable_share: cannot read %s\n", o.only.c_str());
+        return {};
+    }
     for (long long n = 0; in >> n;) {
         if (n < 0 || n >= o.deals) {
             std::fprintf(stderr, "winnable_share: deal %lld in %s is not below --deals %d\n", n, o.only.c_str(), o.deals);
@@ -147,6 +150,7 @@ std::vector<size_t> Chosen(const Options& o) {
         std::fprintf(stderr, "winnable_share: %s holds something other than deal numbers\n", o.only.c_str());
         return {};
     }
+    if (chosen.empty()) std::fprintf(stderr, "winnable_share: %s lists no deals\n", o.only.c_str());
     return chosen;
 }
 
