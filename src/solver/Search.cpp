@@ -4,8 +4,6 @@
 #include "solver/DeadEnd.h"
 #include "solver/Steps.h"
 
-#include <algorithm>
-
 namespace Solver {
 
 namespace {
