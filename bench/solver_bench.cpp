@@ -46,7 +46,8 @@ void BM_Solve(benchmark::State& state, Solver::RuleSet rules, Solver::DrawCount 
 // The dead-end test runs at every position the search enters, so its cost is a share of every node.
 void BM_DeadEnd(benchmark::State& state) {
     size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(Solver::IsDeadEnd(Deals()[i++ % DEALS], Solver::RuleSet::Standard));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Solver::IsDeadEnd(Deals()[i++ % DEALS], Solver::DrawCount::Three, Solver::RuleSet::Standard));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // and prints the share won, lost and unknown with the time each verdict took (one deal on one core).
 // The first line set is checked against the published figure for standard Klondike, draw three.
 // Usage: winnable_share [--deals N] [--threads N] [--seed N] [--nodes N] [--seconds S] [--rows LIST]
-// (--rows 13 runs only the first and third line sets)
+//                       [--only FILE] [--list-unknown]
+// (--rows 13 runs only the first and third line sets; --only solves just the deal numbers listed in
+// FILE, below --deals; --list-unknown prints the numbers of the deals left unknown)
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <numeric>
 #include <random>
 #include <string>
@@ -40,6 +43,8 @@ struct Options {
     uint64_t seed = 1;
     Solver::Budget budget;
     std::string rows = "1234";  // which line sets to run, by number
+    std::string only;            // a file of deal numbers to solve instead of all of them
+    bool listUnknown = false;
 };
 
 struct Experiment {
@@ -65,6 +70,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--help") return false;
+        if (flag == "--list-unknown") {
+            o.listUnknown = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "winnable_share: %s needs a value\n", argv[i]);
             return false;
@@ -76,6 +85,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (flag == "--seed") ok = ParseNumber(value, o.seed);
         else if (flag == "--nodes") ok = ParseNumber(value, o.budget.nodes) && o.budget.nodes > 0;
         else if (flag == "--seconds") ok = ParseNumber(value, o.budget.seconds) && o.budget.seconds > 0;
+        else if (flag == "--only") ok = !(o.only = value).empty();
         else if (flag == "--rows") {
             o.rows = value;
             ok = !o.rows.empty() && o.rows.find_first_not_of("1234") == std::string::npos;
@@ -114,6 +124,34 @@ std::vector<Deal> GameDeals(const Options& o) {
         deal = deck;
     }
     return deals;
+}
+
+// The deal numbers to solve: those of the --only file, or every one. Empty when the file is bad.
+std::vector<size_t> Chosen(const Options& o) {
+    std::vector<size_t> chosen;
+    if (o.only.empty()) {
+        chosen.resize(static_cast<size_t>(o.deals));
+        std::iota(chosen.begin(), chosen.end(), size_t{0});
+        return chosen;
+    }
+    std::ifstream in(o.only);
+    if (!in) {
+        std::fprintf(stderr, "winnable_share: cannot read %s\n", o.only.c_str());
+        return {};
+    }
+    for (long long n = 0; in >> n;) {
+        if (n < 0 || n >= o.deals) {
+            std::fprintf(stderr, "winnable_share: deal %lld in %s is not below --deals %d\n", n, o.only.c_str(), o.deals);
+            return {};
+        }
+        chosen.push_back(static_cast<size_t>(n));
+    }
+    if (in.bad() || !in.eof()) {
+        std::fprintf(stderr, "winnable_share: %s holds something other than deal numbers\n", o.only.c_str());
+        return {};
+    }
+    if (chosen.empty()) std::fprintf(stderr, "winnable_share: %s lists no deals\n", o.only.c_str());
+    return chosen;
 }
 
 std::vector<Outcome> SolveAll(const std::vector<Deal>& deals, const Experiment& e, const Options& o) {
@@ -187,7 +225,8 @@ bool Report(const Experiment& e, const std::vector<Outcome>& outcomes) {
 int main(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) {
-        std::fprintf(stderr, "usage: winnable_share [--deals N] [--threads N] [--seed N] [--nodes N] [--seconds S] [--rows 1234]\n");
+        std::fprintf(stderr, "usage: winnable_share [--deals N] [--threads N] [--seed N] [--nodes N] [--seconds S] [--rows 1234]\n"
+                             "                      [--only FILE] [--list-unknown]\n");
         return 2;
     }
     const Experiment experiments[] = {
@@ -200,11 +239,23 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(o.budget.nodes), o.budget.seconds);
     const std::vector<Deal> uniform = UniformDeals(o);
     const std::vector<Deal> game = GameDeals(o);
+    const std::vector<size_t> chosen = Chosen(o);
+    if (chosen.empty()) return 2;
     bool ok = true;
     for (size_t row = 0; row < std::size(experiments); ++row) {
         if (o.rows.find(static_cast<char>('1' + row)) == std::string::npos) continue;
         const Experiment& e = experiments[row];
-        ok = Report(e, SolveAll(e.gameShuffle ? game : uniform, e, o)) && ok;
+        const std::vector<Deal>& all = e.gameShuffle ? game : uniform;
+        std::vector<Deal> deals;
+        for (const size_t i : chosen) deals.push_back(all[i]);
+        const std::vector<Outcome> outcomes = SolveAll(deals, e, o);
+        ok = Report(e, outcomes) && ok;
+        if (o.listUnknown) {
+            std::printf("  unknown:");
+            for (size_t k = 0; k < outcomes.size(); ++k)
+                if (outcomes[k].verdict == Solver::Verdict::Unknown) std::printf(" %zu", chosen[k]);
+            std::printf("\n");
+        }
         std::fflush(stdout);
     }
     return ok ? 0 : 1;

@@ -1,5 +1,5 @@
-// A fast proof that a position cannot be won: some column card can never leave its column, because
-// every way out waits, directly or through other cards, for that card itself to go first.
+// A fast proof that a position cannot be won: some card can never leave its column or the talon,
+// because every way out waits, directly or through other cards, for that card itself to go first.
 #pragma once
 
 #include "solver/Position.h"
@@ -7,8 +7,8 @@
 
 namespace Solver {
 
-// True only when no sequence of moves wins from `position` (false says nothing). Talon and foundation
-// cards count as always at hand, so the test holds whatever the stock does.
-bool IsDeadEnd(const Position& position, RuleSet rules);
+// True only when no sequence of moves wins from `position` (false says nothing). A talon card the
+// stock cannot bring up now waits for another talon card to leave; foundation cards count as at hand.
+bool IsDeadEnd(const Position& position, DrawCount draw, RuleSet rules);
 
 }  // namespace Solver

@@ -25,7 +25,7 @@ constexpr int FROM_TALON = 50;
 constexpr int EMPTIES_COLUMN = 40;
 constexpr int PARTIAL_RUN = 15;
 constexpr int FROM_FOUNDATION = 5;
-constexpr uint64_t SHAKE_RANGE = 40;
+constexpr uint64_t SHAKE_RANGE = 160;  // wide enough to reorder most kinds of move
 
 int FirstEmptyColumn(const Position& p) {
     for (int c = 0; c < Position::COLUMNS; ++c)

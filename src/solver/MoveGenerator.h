@@ -24,6 +24,8 @@ public:
     // could be laid on it, and every card that could be laid on those, is on a foundation already.
     static bool IsSafe(const Position& position, int card);
 
+    DrawCount Draw() const { return m_Draw; }
+
 private:
     struct Scored {
         Move move;

@@ -4,16 +4,14 @@
 #include "solver/DeadEnd.h"
 #include "solver/Steps.h"
 
-#include <algorithm>
-
 namespace Solver {
 
 namespace {
 // The clock is read once every so many positions.
 constexpr uint64_t CLOCK_EVERY = 1024;
-constexpr uint64_t FIRST_ROUND_NODES = 5000;
-constexpr uint64_t ROUND_GROWTH_PERCENT = 150;  // many short rounds: a win missed by one order is often quick in another
-constexpr uint64_t SHORT_ROUNDS_SHARE = 2;
+// Short rounds: a win that one move order misses is often quick in another.
+constexpr uint64_t SHORT_ROUND_NODES = 2000;
+constexpr uint64_t SHORT_ROUNDS_SHARE = 3;  // the short rounds take up to a third of the budget
 
 bool IsWon(const Position& p, RuleSet rules) {
     // The game finishes by itself once no column card lies face down.
@@ -34,25 +32,24 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
 
     const KeyMaker keys(root, draw, rules);
     Result result;
-    // Rounds of growing budget, each a complete search with its own shake of the move order: a line
-    // that a bad early choice hides from one order is often found at once by another, and a round that
-    // ends without running out proves a loss.
-    uint64_t roundNodes = FIRST_ROUND_NODES;
+    // Many short rounds, each a complete search with its own shake of the move order: a line that a
+    // bad early choice hides from one order is often found at once by another. Every round starts
+    // afresh, so once the short rounds have had their share of the nodes or the time, the last one
+    // gets all that is left: a loss that needs most of the budget can still be proved (a round that
+    // ends without running out proves one).
     for (int round = 0;; ++round) {
         m_Table.Clear();
         m_Cut = false;
-        m_RoundEnd = std::min(budget.nodes, m_Nodes + roundNodes);
+        const bool last = m_Nodes + SHORT_ROUND_NODES > budget.nodes / SHORT_ROUNDS_SHARE ||
+                          Elapsed() >= budget.seconds / SHORT_ROUNDS_SHARE;
+        m_RoundEnd = last ? budget.nodes : m_Nodes + SHORT_ROUND_NODES;
         m_Frames[0].position = root;
         result.verdict = Run(MoveGenerator(draw, rules, round), keys, rules);
-        if (result.verdict != Verdict::Unknown || m_Cut || m_Nodes >= budget.nodes || m_OutOfTime) break;
-        roundNodes = roundNodes * ROUND_GROWTH_PERCENT / 100;
-        // Every round starts afresh, so once the short rounds have had their share the last one gets
-        // all that is left: a loss that needs most of the budget can still be proved.
-        if (m_Nodes + roundNodes > budget.nodes / SHORT_ROUNDS_SHARE) roundNodes = budget.nodes;
+        if (result.verdict != Verdict::Unknown || m_Cut || last || m_OutOfTime) break;
     }
     result.nodes = m_Nodes;
     if (result.verdict == Verdict::Won) result.steps = WriteSteps(root, Line(m_Depth), draw, rules);
-    result.seconds = std::chrono::duration<double>(Clock::now() - m_Started).count();
+    result.seconds = Elapsed();
     return result;
 }
 
@@ -92,9 +89,9 @@ Search::Entry Search::Enter(Frame& frame, const MoveGenerator& generator, const 
     if (IsWon(frame.position, rules)) return Entry::Won;
     if (!m_Table.Insert(keys.Make(frame.position))) return Entry::Seen;
     if (++m_Nodes % CLOCK_EVERY == 0)
-        m_OutOfTime = std::chrono::duration<double>(Clock::now() - m_Started).count() >= m_Budget.seconds;
+        m_OutOfTime = Elapsed() >= m_Budget.seconds;
     // A dead end is entered but has nothing to try.
-    if (!IsDeadEnd(frame.position, rules)) generator.Generate(frame.position, frame.moves);
+    if (!IsDeadEnd(frame.position, generator.Draw(), rules)) generator.Generate(frame.position, frame.moves);
     return Entry::Open;
 }
 

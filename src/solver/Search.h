@@ -1,6 +1,6 @@
 // The search: depth first over the moves of MoveGenerator, every position entered once (as far as the
-// capped table remembers), safe foundation moves made on entry, in rounds of growing size with shaken
-// move orders, stopped by a node or time budget.
+// capped table remembers), safe foundation moves made on entry, in many short rounds with shaken move
+// orders and then one long one, stopped by a node or time budget.
 // One Search keeps its table between solves, so a thread that solves many deals allocates it once.
 #pragma once
 
@@ -42,6 +42,7 @@ private:
     Verdict Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
     Entry Enter(Frame& frame, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
     bool OutOfBudget() const { return m_Nodes >= m_RoundEnd || m_OutOfTime; }
+    double Elapsed() const { return std::chrono::duration<double>(Clock::now() - m_Started).count(); }
     // The moves from the root to the position of frame `depth`.
     std::vector<Move> Line(size_t depth) const;
 

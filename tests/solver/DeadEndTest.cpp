@@ -15,7 +15,8 @@ using Solver::RuleSet;
 
 // Suits 0 and 1 are one colour, 2 and 3 the other.
 constexpr int T1 = Card(10, 1), J0 = Card(11, 0), J1 = Card(11, 1), J2 = Card(11, 2), J3 = Card(11, 3);
-constexpr int Q2 = Card(12, 2), Q3 = Card(12, 3), K0 = Card(13, 0), K1 = Card(13, 1), K2 = Card(13, 2);
+constexpr int Q0 = Card(12, 0), Q1 = Card(12, 1), Q2 = Card(12, 2), Q3 = Card(12, 3);
+constexpr int K0 = Card(13, 0), K1 = Card(13, 1), K2 = Card(13, 2), K3 = Card(13, 3);
 
 struct Column {
     int pile;
@@ -46,26 +47,51 @@ const Case CASES[] = {
     {"a red Jack on a black one, the black Queens in the stock", {{1, {J3, J0}, 1}}, {9, 9, 9, 9}, false},
 };
 
+// Positions that live or die by the talon's draw order: three cards left in it, so that with three
+// a press only the last comes up until another leaves. Column 0 holds the King of suit 3 and the
+// Jack of suit 1 face down under the Queen of suit 1, which needs a King of the other colour.
+struct TalonCase {
+    const char* name;
+    std::vector<Column> columns;
+    std::vector<int> talon;  // in draw order: the first card drawn first
+    bool deadDrawingThree;
+    bool deadDrawingOne;
+};
+
+const std::vector<Column> BURIED_KING = {{1, {K3, J1, Q1}, 2}, {2, {K0}, 0}, {3, {K1}, 0}};
+const std::vector<Column> OPEN_KING = {{1, {J1, Q1}, 1}, {2, {K0}, 0}, {3, {K1}, 0}, {4, {K3}, 0}};
+
+const TalonCase TALON_CASES[] = {
+    {"the only King free for the Queens waits under the one Queen the stock brings up",
+     BURIED_KING, {J0, K2, Q0}, true, false},
+    {"the same King comes up", BURIED_KING, {J0, Q0, K2}, false, false},
+    {"the King waits under a Queen that can leave", OPEN_KING, {J0, K2, Q0}, false, false},
+    {"the King waits under a Jack that waits under it", BURIED_KING, {K2, J0, Q0}, true, false},
+};
+
 class DeadEndTest : public ReplayTest {
 protected:
     // Lays out the case, the cards not placed in the stock.
-    Solver::Position Build(const Case& c) {
+    Solver::Position Build(const Case& c) { return Build(c.columns, c.foundations, {}); }
+    // The same, with the talon given in draw order (it must hold every card not placed).
+    Solver::Position Build(const std::vector<Column>& columns, std::array<int, 4> foundations, std::vector<int> talon) {
         PileLists piles;
         FlipCounts flips{};
         std::vector<bool> placed(52, false);
         for (int suit = 0; suit < 4; ++suit)
-            for (int rank = 1; rank <= c.foundations[suit]; ++rank) {
+            for (int rank = 1; rank <= foundations[suit]; ++rank) {
                 piles[7 + suit].push_back(Card(rank, suit));
                 placed[Card(rank, suit)] = true;
             }
-        for (const Column& column : c.columns) {
+        for (const Column& column : columns) {
             piles[column.pile] = column.cards;
             flips[column.pile] = column.faceDown;
             for (const int card : column.cards) placed[card] = true;
         }
-        std::vector<int> stock;
+        for (const int card : talon) placed[card] = true;
+        std::vector<int> stock(talon.rbegin(), talon.rend());  // bottom first
         for (int card = 0; card < 52; ++card)
-            if (!placed[card]) stock.push_back(card);
+            if (!placed[card]) stock.insert(stock.begin(), card);
         Load(piles, flips, stock, {});
         return Current();
     }
@@ -74,8 +100,29 @@ protected:
 TEST_F(DeadEndTest, FindsDeadlocksAndCreditsEveryWayOut) {
     for (const Case& c : CASES) {
         const Solver::Position p = Build(c);
-        EXPECT_EQ(Solver::IsDeadEnd(p, RuleSet::Standard), c.dead) << c.name;
-        EXPECT_EQ(Solver::IsDeadEnd(p, RuleSet::Game), c.dead) << c.name;
+        for (const Solver::DrawCount draw : {Solver::DrawCount::One, Solver::DrawCount::Three}) {
+            EXPECT_EQ(Solver::IsDeadEnd(p, draw, RuleSet::Standard), c.dead) << c.name;
+            EXPECT_EQ(Solver::IsDeadEnd(p, draw, RuleSet::Game), c.dead) << c.name;
+        }
+    }
+}
+
+// A careless talon rule would call the live cases dead; the search settles each case for certain.
+TEST_F(DeadEndTest, ATalonCardWaitsForTheDrawOrderToBringItUp) {
+    Solver::Search search{size_t{1} << 12};
+    for (const TalonCase& c : TALON_CASES) {
+        for (const Solver::DrawCount draw : {Solver::DrawCount::One, Solver::DrawCount::Three}) {
+            const bool dead = draw == Solver::DrawCount::Three ? c.deadDrawingThree : c.deadDrawingOne;
+            for (const RuleSet rules : {RuleSet::Standard, RuleSet::Game}) {
+                const Solver::Position p = Build(c.columns, {10, 10, 12, 12}, c.talon);
+                EXPECT_EQ(Solver::IsDeadEnd(p, draw, rules), dead) << c.name;
+                const Solver::Result r = search.Solve(p, draw, rules, Solver::Budget{100000, 20.0});
+                EXPECT_EQ(r.verdict, dead ? Solver::Verdict::Lost : Solver::Verdict::Won) << c.name;
+                if (!dead) {
+                    EXPECT_TRUE(Replay(r.steps, rules, draw)) << c.name;
+                }
+            }
+        }
     }
 }
 

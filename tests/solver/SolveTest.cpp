@@ -159,6 +159,22 @@ TEST_F(SolveTest, ATinyBudgetGivesUnknownInsteadOfAGuess) {
     EXPECT_LE(r.nodes, 2u);
 }
 
+TEST_F(SolveTest, ALossTooLongForTheShortRoundsIsProvedInTheLastOne) {
+    // A uniformly shuffled deal that no line wins; its proof needs more positions than the short
+    // rounds together may spend, so only the last round, with all the rest, can finish it.
+    std::array<int, 52> deck{};
+    std::iota(deck.begin(), deck.end(), 0);
+    std::mt19937_64 rng(1000003 + 130);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    Deal(deck);
+    Solver::Budget budget;
+    budget.nodes = 100000;
+    const Solver::Result r = SolveHere({RuleSet::Standard, DrawCount::One}, budget);
+    EXPECT_EQ(r.verdict, Verdict::Lost);
+    EXPECT_GT(r.nodes, budget.nodes / 3);
+    EXPECT_TRUE(r.steps.empty());
+}
+
 // Seeded deals, the game's own shuffle for the game's rules and a uniform one for plain Klondike:
 // every win found replays to a win, and most of these deals are won.
 TEST_F(SolveTest, WinsOnSeededDealsReplayThroughTheModel) {
