@@ -59,7 +59,8 @@ void VerdictNotice::StartSearch() {
     }
     Solver::Budget budget;
     budget.seconds = budgetSeconds;
-    m_Worker.Start([position = *setup.position, draw = m_AskedDraw, budget](std::stop_token) {
+    m_Worker.Start([position = *setup.position, draw = m_AskedDraw, budget](std::stop_token stop) mutable {
+        budget.stop = stop;
         return Solver::Solve(position, draw, Solver::RuleSet::Game, budget).verdict;
     });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 namespace Solver {
@@ -10,6 +11,8 @@ namespace Solver {
 struct Budget {
     uint64_t nodes = 2'000'000;  // positions entered
     double seconds = 2.0;
+    // A search on a worker thread ends soon after a stop is asked for, as if its time had run out.
+    std::stop_token stop = {};
 };
 
 enum class Verdict {

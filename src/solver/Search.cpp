@@ -89,7 +89,7 @@ Search::Entry Search::Enter(Frame& frame, const MoveGenerator& generator, const 
     if (IsWon(frame.position, rules)) return Entry::Won;
     if (!m_Table.Insert(keys.Make(frame.position))) return Entry::Seen;
     if (++m_Nodes % CLOCK_EVERY == 0)
-        m_OutOfTime = Elapsed() >= m_Budget.seconds;
+        m_OutOfTime = Elapsed() >= m_Budget.seconds || m_Budget.stop.stop_requested();
     // A dead end is entered but has nothing to try.
     if (!IsDeadEnd(frame.position, generator.Draw(), rules)) generator.Generate(frame.position, frame.moves);
     return Entry::Open;

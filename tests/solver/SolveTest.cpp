@@ -5,6 +5,7 @@
 #include <array>
 #include <numeric>
 #include <random>
+#include <stop_token>
 
 #include "ReplayFixture.h"
 #include "engine/CardControl.h"
@@ -173,6 +174,23 @@ TEST_F(SolveTest, ALossTooLongForTheShortRoundsIsProvedInTheLastOne) {
     EXPECT_EQ(r.verdict, Verdict::Lost);
     EXPECT_GT(r.nodes, budget.nodes / 3);
     EXPECT_TRUE(r.steps.empty());
+}
+
+TEST_F(SolveTest, AStopAskedForEndsTheSearchAsUnknownWithinAFewThousandPositions) {
+    // The deal of the test above, whose proof needs tens of thousands of positions.
+    std::array<int, 52> deck{};
+    std::iota(deck.begin(), deck.end(), 0);
+    std::mt19937_64 rng(1000003 + 130);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    Deal(deck);
+    std::stop_source stop;
+    stop.request_stop();
+    Solver::Budget budget;
+    budget.nodes = 100000;
+    budget.stop = stop.get_token();
+    const Solver::Result r = SolveHere({RuleSet::Standard, DrawCount::One}, budget);
+    EXPECT_EQ(r.verdict, Verdict::Unknown);
+    EXPECT_LE(r.nodes, 4096u);
 }
 
 // Seeded deals, the game's own shuffle for the game's rules and a uniform one for plain Klondike:
