@@ -10,10 +10,11 @@ namespace Platform {
 namespace {
 
 constexpr uint32_t OPAQUE = 0xFF000000u;
+constexpr uint32_t RB = 0x00FF00FFu;  // the red and blue lanes of a pixel, 16 bits apart
 
-// Rows are worked on byte by byte (blue, green, red, alpha in memory), every step in 16 bits: such
-// loops become 16-bit lane multiplies on any target, where 32-bit multiplies are slow without
-// newer instruction sets.
+// Stretched and filled rows are worked on byte by byte (blue, green, red, alpha in memory), every step
+// in 16 bits: such loops become 16-bit lane multiplies on any target, where 32-bit multiplies are slow
+// without newer instruction sets.
 static_assert(std::endian::native == std::endian::little, "pixels are read as the bytes B, G, R, A");
 inline uint8_t* Bytes(uint32_t* p) { return reinterpret_cast<uint8_t*>(p); }
 inline const uint8_t* Bytes(const uint32_t* p) { return reinterpret_cast<const uint8_t*>(p); }
@@ -24,7 +25,13 @@ inline uint32_t Mul255(uint32_t x, uint32_t y) {
     return (t + (t >> 8)) >> 8;
 }
 
-// t / 255, rounded, for t up to 255 * 255: the same as Mul255, in 16 bits.
+// t / 255, rounded, for both 16-bit lanes of `t` (each up to 255 * 255) at once.
+inline uint32_t Div255Lanes(uint32_t t) {
+    t += 0x00800080u;
+    return ((t + ((t >> 8) & RB)) >> 8) & RB;
+}
+
+// t / 255, rounded, for t up to 255 * 255, in 16 bits.
 inline uint8_t Div255(uint16_t t) {
     t = static_cast<uint16_t>(t + 128);
     return static_cast<uint8_t>((t + (t >> 8)) >> 8);
@@ -33,16 +40,14 @@ inline uint8_t Div255(uint16_t t) {
 inline uint32_t Byte(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 // n pixels of src (straight alpha) over the opaque dst. Alpha 255 gives src and alpha 0 gives dst
-// exactly.
+// exactly. Two channels a word here: widening every byte costs more than it saves once each pixel
+// has its own alpha.
 void OverRow(uint32_t* dst, const uint32_t* src, int n) {
-    uint8_t* d = Bytes(dst);
-    const uint8_t* s = Bytes(src);
-    for (int i = 0; i < 4 * n; i += 4) {
-        const uint16_t a = s[i + 3], ia = static_cast<uint16_t>(255 - a);
-        d[i] = Div255(static_cast<uint16_t>(s[i] * a + d[i] * ia));
-        d[i + 1] = Div255(static_cast<uint16_t>(s[i + 1] * a + d[i + 1] * ia));
-        d[i + 2] = Div255(static_cast<uint16_t>(s[i + 2] * a + d[i + 2] * ia));
-        d[i + 3] = 255;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t s = src[i], d = dst[i], a = s >> 24, ia = 255 - a;
+        const uint32_t rb = Div255Lanes((s & RB) * a + (d & RB) * ia);
+        const uint32_t g = Div255Lanes(((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * ia);
+        dst[i] = OPAQUE | rb | g << 8;
     }
 }
 
@@ -289,14 +294,18 @@ void SoftwareRenderer::Blit(const DrawItem& item, const Box& clip) {
     const uint32_t stepY = static_cast<uint32_t>(img.Height() / s.h * 65536.0f);
     const uint32_t fx0 = static_cast<uint32_t>(std::max(0.0f, (s.x0 - s.left + 0.5f)) * stepX) +
                          static_cast<uint32_t>(clip.x0 - s.x0) * stepX;
+    // An opaque picture, untinted, is sampled straight into the frame.
+    const bool copy = tint.identity && IsOpaque(img);
     m_row.resize(n);
     for (int y = clip.y0; y < clip.y1; ++y) {
         const int sy = std::min(img.Height() - 1, static_cast<int>(((y - s.top + 0.5f) * stepY) / 65536.0f));
         if (sy < 0) continue;
         const uint32_t* src = img.Pixels() + static_cast<size_t>(sy) * img.Width();
+        uint32_t* row = m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0;
+        uint32_t* out = copy ? row : m_row.data();
         uint32_t fx = fx0;
-        for (int i = 0; i < n; ++i, fx += stepX) m_row[i] = src[std::min(img.Width() - 1, static_cast<int>(fx >> 16))];
-        BlendRow(m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0, m_row.data(), n, tint);
+        for (int i = 0; i < n; ++i, fx += stepX) out[i] = src[std::min(img.Width() - 1, static_cast<int>(fx >> 16))];
+        if (!copy) BlendRow(row, m_row.data(), n, tint);
     }
 }
 

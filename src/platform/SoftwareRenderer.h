@@ -1,8 +1,9 @@
 // Draws a frame's list into 32-bit pixels on the CPU: the headless backend's renderer. Only the tiles
 // where the list differs from the one drawn last are painted again, each from the topmost picture
-// that hides everything under it. Rows are blended whole in branch-free loops over 32-bit pixels; a
-// picture drawn at its own size has the opaque middle of each row copied as one block; scaled ones
-// are sampled nearest-neighbour, smooth ones (the felt) stretched bilinearly.
+// that hides everything under it. Rows are mixed whole in branch-free loops that the compiler
+// vectorises; a picture drawn at its own size has the opaque middle of each row copied as one block;
+// scaled ones are sampled nearest-neighbour (straight into the frame when opaque), smooth ones (the
+// felt) stretched bilinearly.
 #pragma once
 
 #include <cstdint>
