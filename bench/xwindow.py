@@ -84,6 +84,11 @@ class Game:
 
     def close_window(self, window):
         """Sends WM_DELETE_WINDOW to `window`, as a window manager's close button does."""
+        self.window_closer(window)()
+
+    def window_closer(self, window):
+        """A call that sends WM_DELETE_WINDOW to `window`, with the connection to the display (which a
+        window manager holds already) made beforehand."""
         x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
         x11.XOpenDisplay.restype = ctypes.c_void_p
         x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -102,9 +107,12 @@ class Game:
         e = ClientMessage(type=33, display=d, window=window, format=32,  # 33: ClientMessage
                           message_type=x11.XInternAtom(d, b"WM_PROTOCOLS", 0))
         e.data[0] = x11.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
-        x11.XSendEvent(d, window, 0, 0, ctypes.byref(e))
-        x11.XFlush(d)
-        x11.XCloseDisplay(d)
+
+        def send():
+            x11.XSendEvent(d, window, 0, 0, ctypes.byref(e))
+            x11.XFlush(d)
+            x11.XCloseDisplay(d)
+        return send
 
     def window_id(self):
         out = subprocess.run(["xwininfo", "-display", self.display.name, "-name", "Solitaire"], capture_output=True,

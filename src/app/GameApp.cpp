@@ -87,7 +87,11 @@ GameApp::GameApp(const Options& options, const Screens::GameSettings& settings) 
 }
 
 GameApp::~GameApp() {
-    if (m_runtime) m_runtime->prefs.Save();
+    if (m_runtime) {
+        // Silence first: the sound device closes on its own thread while the rest is stored and let go.
+        m_runtime->SetAudio(nullptr);
+        m_runtime->prefs.Save();
+    }
     if (m_ads) m_ads->Shutdown();  // no SDK thread outlives the game
     m_runtime.reset();  // the world goes before the backend's textures and mixer, and before the SDKs it uses
     m_ads.reset();

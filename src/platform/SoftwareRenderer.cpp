@@ -1,6 +1,7 @@
 #include "platform/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -11,57 +12,66 @@ namespace {
 constexpr uint32_t OPAQUE = 0xFF000000u;
 constexpr uint32_t RB = 0x00FF00FFu;  // the red and blue lanes of a pixel, 16 bits apart
 
+// Stretched and filled rows are worked on byte by byte (blue, green, red, alpha in memory), every step
+// in 16 bits: such loops become 16-bit lane multiplies on any target, where 32-bit multiplies are slow
+// without newer instruction sets.
+static_assert(std::endian::native == std::endian::little, "pixels are read as the bytes B, G, R, A");
+inline uint8_t* Bytes(uint32_t* p) { return reinterpret_cast<uint8_t*>(p); }
+inline const uint8_t* Bytes(const uint32_t* p) { return reinterpret_cast<const uint8_t*>(p); }
+
 // x * y / 255, rounded, for 0..255 operands.
 inline uint32_t Mul255(uint32_t x, uint32_t y) {
     const uint32_t t = x * y + 128;
     return (t + (t >> 8)) >> 8;
 }
 
-// The same for both 16-bit lanes of `t` (each up to 255 * 255) at once.
+// t / 255, rounded, for both 16-bit lanes of `t` (each up to 255 * 255) at once.
 inline uint32_t Div255Lanes(uint32_t t) {
     t += 0x00800080u;
     return ((t + ((t >> 8) & RB)) >> 8) & RB;
 }
 
+// t / 255, rounded, for t up to 255 * 255, in 16 bits.
+inline uint8_t Div255(uint16_t t) {
+    t = static_cast<uint16_t>(t + 128);
+    return static_cast<uint8_t>((t + (t >> 8)) >> 8);
+}
+
 inline uint32_t Byte(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-// src (straight alpha) over an opaque dst. Branch-free, so that a row of it is vectorised; alpha 255
-// gives src and alpha 0 gives dst exactly.
-inline uint32_t Over(uint32_t src, uint32_t dst) {
-    const uint32_t a = src >> 24, ia = 255 - a;
-    const uint32_t rb = Div255Lanes((src & RB) * a + (dst & RB) * ia);
-    const uint32_t g = Div255Lanes(((src >> 8) & 0xFF) * a + ((dst >> 8) & 0xFF) * ia);
-    return OPAQUE | rb | g << 8;
+// n pixels of src (straight alpha) over the opaque dst. Alpha 255 gives src and alpha 0 gives dst
+// exactly. Two channels a word here: widening every byte costs more than it saves once each pixel
+// has its own alpha.
+void OverRow(uint32_t* dst, const uint32_t* src, int n) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t s = src[i], d = dst[i], a = s >> 24, ia = 255 - a;
+        const uint32_t rb = Div255Lanes((s & RB) * a + (d & RB) * ia);
+        const uint32_t g = Div255Lanes(((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * ia);
+        dst[i] = OPAQUE | rb | g << 8;
+    }
 }
 
-// a + (b - a) * w / 256 in every channel, w in 0..256.
-inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
-    const uint32_t iw = 256 - w;
-    const uint32_t rb = (((a & RB) * iw + (b & RB) * w) >> 8) & RB;
-    const uint32_t ag = (((a >> 8) & RB) * iw + ((b >> 8) & RB) * w) & ~RB;
-    return rb | ag;
+// out = a + (b - a) * w / 256 in every byte of n pixels, w in 0..256.
+void LerpRow(uint32_t* out, const uint32_t* a, const uint32_t* b, int n, uint16_t w) {
+    uint8_t* o = Bytes(out);
+    const uint8_t *pa = Bytes(a), *pb = Bytes(b);
+    const uint16_t iw = static_cast<uint16_t>(256 - w);
+    for (int k = 0; k < 4 * n; ++k) o[k] = static_cast<uint8_t>(static_cast<uint16_t>(pa[k] * iw + pb[k] * w) >> 8);
 }
 
-struct Tint {
-    uint32_t r, g, b, a;
-    bool identity;
+// The same with a weight of its own for every byte.
+void LerpRow(uint32_t* out, const uint32_t* a, const uint32_t* b, int n, const uint16_t* w) {
+    uint8_t* o = Bytes(out);
+    const uint8_t *pa = Bytes(a), *pb = Bytes(b);
+    for (int k = 0; k < 4 * n; ++k)
+        o[k] = static_cast<uint8_t>(static_cast<uint16_t>(pa[k] * static_cast<uint16_t>(256 - w[k]) + pb[k] * w[k]) >> 8);
+}
 
-    explicit Tint(Color c) : r(Byte(c.r)), g(Byte(c.g)), b(Byte(c.b)), a(Byte(c.a)) {
-        identity = r == 255 && g == 255 && b == 255 && a == 255;
-    }
-    uint32_t Apply(uint32_t p) const {
-        return (Mul255(p >> 24, a) << 24) | (Mul255((p >> 16) & 0xFF, r) << 16) | (Mul255((p >> 8) & 0xFF, g) << 8) |
-               Mul255(p & 0xFF, b);
-    }
-};
-
-// n pixels of src, tinted, over dst.
-void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) {
-    if (tint.identity) {
-        for (int i = 0; i < n; ++i) dst[i] = Over(src[i], dst[i]);
-    } else {
-        for (int i = 0; i < n; ++i) dst[i] = Over(tint.Apply(src[i]), dst[i]);
-    }
+// A colour of alpha 255 - ia over n opaque pixels, `share` its part of each byte (the alpha byte's,
+// 255 * (255 - ia), leaves it 255: the frame stays opaque).
+void FillRow(uint32_t* dst, const uint16_t* share, int n, uint16_t ia) {
+    uint8_t* d = Bytes(dst);
+    for (int k = 0; k < 4 * n; ++k) d[k] = Div255(static_cast<uint16_t>(d[k] * ia + share[k]));
 }
 
 // The pixel columns and rows a rectangle covers: [x0, x1) x [y0, y1), clipped to the screen.
@@ -113,6 +123,19 @@ Painted PaintedBy(const DrawItem& item, int width, int height) {
 }
 
 }  // namespace
+
+struct SoftwareRenderer::Tint {
+    uint32_t r, g, b, a;
+    bool identity;
+
+    explicit Tint(Color c) : r(Byte(c.r)), g(Byte(c.g)), b(Byte(c.b)), a(Byte(c.a)) {
+        identity = r == 255 && g == 255 && b == 255 && a == 255;
+    }
+    uint32_t Apply(uint32_t p) const {
+        return (Mul255(p >> 24, a) << 24) | (Mul255((p >> 16) & 0xFF, r) << 16) | (Mul255((p >> 8) & 0xFF, g) << 8) |
+               Mul255(p & 0xFF, b);
+    }
+};
 
 bool SoftwareRenderer::IsOpaque(const Image& image) {
     auto [it, fresh] = m_opaque.try_emplace(image.Id(), false);
@@ -209,7 +232,17 @@ void SoftwareRenderer::Paint(const DrawList& list, const Box& box) {
     }
 }
 
-void SoftwareRenderer::Fill(const DrawItem& item, const Box& clip) const {
+// n pixels of src, tinted, over dst.
+void SoftwareRenderer::BlendRow(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) {
+    if (!tint.identity) {
+        m_tinted.resize(n);
+        for (int i = 0; i < n; ++i) m_tinted[i] = tint.Apply(src[i]);
+        src = m_tinted.data();
+    }
+    OverRow(dst, src, n);
+}
+
+void SoftwareRenderer::Fill(const DrawItem& item, const Box& clip) {
     const uint32_t a = Byte(item.color.a);
     if (a == 0) return;
     const int n = clip.x1 - clip.x0;
@@ -219,17 +252,14 @@ void SoftwareRenderer::Fill(const DrawItem& item, const Box& clip) const {
             std::fill_n(m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0, n, solid);
         return;
     }
-    // One colour over many pixels: its share of every pixel is worked out once, and each row is mixed
-    // two lanes at a time in a loop the compiler vectorises.
-    const uint32_t ia = 255 - a;
-    const uint32_t rb = (Byte(item.color.r) << 16 | Byte(item.color.b)) * a, g = Byte(item.color.g) * a;
-    for (int y = clip.y0; y < clip.y1; ++y) {
-        uint32_t* row = m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0;
-        for (int x = 0; x < n; ++x) {
-            const uint32_t d = row[x];
-            row[x] = OPAQUE | Div255Lanes((d & RB) * ia + rb) | Div255Lanes(((d >> 8) & 0xFF) * ia + g) << 8;
-        }
-    }
+    // One colour over many pixels: its share of every byte of a row is worked out once.
+    const uint16_t ia = static_cast<uint16_t>(255 - a);
+    const uint16_t share[4] = {static_cast<uint16_t>(Byte(item.color.b) * a), static_cast<uint16_t>(Byte(item.color.g) * a),
+                               static_cast<uint16_t>(Byte(item.color.r) * a), static_cast<uint16_t>(255 * a)};
+    m_share.resize(static_cast<size_t>(4) * n);
+    for (int k = 0; k < 4 * n; ++k) m_share[k] = share[k & 3];
+    for (int y = clip.y0; y < clip.y1; ++y)
+        FillRow(m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0, m_share.data(), n, ia);
 }
 
 void SoftwareRenderer::Blit(const DrawItem& item, const Box& clip) {
@@ -264,14 +294,18 @@ void SoftwareRenderer::Blit(const DrawItem& item, const Box& clip) {
     const uint32_t stepY = static_cast<uint32_t>(img.Height() / s.h * 65536.0f);
     const uint32_t fx0 = static_cast<uint32_t>(std::max(0.0f, (s.x0 - s.left + 0.5f)) * stepX) +
                          static_cast<uint32_t>(clip.x0 - s.x0) * stepX;
+    // An opaque picture, untinted, is sampled straight into the frame.
+    const bool copy = tint.identity && IsOpaque(img);
     m_row.resize(n);
     for (int y = clip.y0; y < clip.y1; ++y) {
         const int sy = std::min(img.Height() - 1, static_cast<int>(((y - s.top + 0.5f) * stepY) / 65536.0f));
         if (sy < 0) continue;
         const uint32_t* src = img.Pixels() + static_cast<size_t>(sy) * img.Width();
+        uint32_t* row = m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0;
+        uint32_t* out = copy ? row : m_row.data();
         uint32_t fx = fx0;
-        for (int i = 0; i < n; ++i, fx += stepX) m_row[i] = src[std::min(img.Width() - 1, static_cast<int>(fx >> 16))];
-        BlendRow(m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0, m_row.data(), n, tint);
+        for (int i = 0; i < n; ++i, fx += stepX) out[i] = src[std::min(img.Width() - 1, static_cast<int>(fx >> 16))];
+        if (!copy) BlendRow(row, m_row.data(), n, tint);
     }
 }
 
@@ -294,15 +328,24 @@ void SoftwareRenderer::Stretch(const DrawItem& item, const Box& clip) {
     };
     std::vector<int>& x0 = m_tapLeft;
     std::vector<int>& x1 = m_tapRight;
-    std::vector<uint32_t>& wx = m_tapWeight;
     x0.resize(n);
     x1.resize(n);
-    wx.resize(n);
-    for (int i = 0; i < n; ++i) source((clip.x0 + i - s.left + 0.5) * kx, img.Width(), x0[i], x1[i], wx[i]);
+    m_tapWeight.resize(static_cast<size_t>(4) * n);
+    for (int i = 0; i < n; ++i) {
+        uint32_t w = 0;
+        source((clip.x0 + i - s.left + 0.5) * kx, img.Width(), x0[i], x1[i], w);
+        std::fill_n(m_tapWeight.begin() + 4 * i, 4, static_cast<uint16_t>(w));
+    }
+    m_left.resize(n);
+    m_right.resize(n);
     auto stretchRow = [&](int sy, std::vector<uint32_t>& out) {
         out.resize(n);
         const uint32_t* src = img.Pixels() + static_cast<size_t>(sy) * img.Width();
-        for (int i = 0; i < n; ++i) out[i] = Lerp(src[x0[i]], src[x1[i]], wx[i]);
+        for (int i = 0; i < n; ++i) {
+            m_left[i] = src[x0[i]];
+            m_right[i] = src[x1[i]];
+        }
+        LerpRow(out.data(), m_left.data(), m_right.data(), n, m_tapWeight.data());
     };
     int upper = -1, lower = -1;  // the source rows in m_upper and m_lower
     m_row.resize(n);
@@ -326,7 +369,7 @@ void SoftwareRenderer::Stretch(const DrawItem& item, const Box& clip) {
         uint32_t* row = m_target.pixels + static_cast<size_t>(y) * m_target.pitch + clip.x0;
         const bool copy = tint.identity && IsOpaque(img);
         uint32_t* out = copy ? row : m_row.data();
-        for (int i = 0; i < n; ++i) out[i] = Lerp(m_upper[i], m_lower[i], wy);
+        LerpRow(out, m_upper.data(), m_lower.data(), n, static_cast<uint16_t>(wy));
         if (!copy) BlendRow(row, m_row.data(), n, tint);
     }
 }

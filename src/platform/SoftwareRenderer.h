@@ -1,8 +1,9 @@
 // Draws a frame's list into 32-bit pixels on the CPU: the headless backend's renderer. Only the tiles
 // where the list differs from the one drawn last are painted again, each from the topmost picture
-// that hides everything under it. Rows are blended whole in branch-free loops over 32-bit pixels; a
-// picture drawn at its own size has the opaque middle of each row copied as one block; scaled ones
-// are sampled nearest-neighbour, smooth ones (the felt) stretched bilinearly.
+// that hides everything under it. Rows are mixed whole in branch-free loops that the compiler
+// vectorises; a picture drawn at its own size has the opaque middle of each row copied as one block;
+// scaled ones are sampled nearest-neighbour (straight into the frame when opaque), smooth ones (the
+// felt) stretched bilinearly.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,7 @@ private:
         uint32_t* pixels;
         int width, height, pitch;
     };
+    struct Tint;  // an item's colour as bytes
     // Per row, the longest run of fully opaque pixels [first, second).
     using Runs = std::vector<std::pair<int, int>>;
 
@@ -48,7 +50,8 @@ private:
     bool Hides(const DrawItem& item, const Box& box);
     void MarkChanged(const DrawList& list);
     void Paint(const DrawList& list, const Box& box);
-    void Fill(const DrawItem& item, const Box& clip) const;
+    void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Tint& tint);
+    void Fill(const DrawItem& item, const Box& clip);
     void Blit(const DrawItem& item, const Box& clip);
     void Stretch(const DrawItem& item, const Box& clip);
 
@@ -59,9 +62,12 @@ private:
     bool m_valid = false;         // m_last is on the target
     std::vector<uint8_t> m_dirty; // per tile, row by row
     int m_tilesX = 0, m_tilesY = 0;
-    std::vector<uint32_t> m_row, m_upper, m_lower;  // scratch rows of sampled pixels
-    std::vector<int> m_tapLeft, m_tapRight;          // scratch: a stretch's source columns
-    std::vector<uint32_t> m_tapWeight;
+    // Scratch rows: sampled pixels, tinted ones, a stretch's source pixels left and right of each
+    // column and the rows stretched across, its source columns and their weights (one per byte), a
+    // plain block's share of every byte.
+    std::vector<uint32_t> m_row, m_tinted, m_left, m_right, m_upper, m_lower;
+    std::vector<int> m_tapLeft, m_tapRight;
+    std::vector<uint16_t> m_tapWeight, m_share;
     std::vector<Box> m_repainted;
     bool m_smoothScaling = false;
 };

@@ -246,3 +246,96 @@ TEST(SoftwareRendererTest, SmoothScalingStretchesEveryScaledPictureBilinearly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A channel of a pixel as a number.
+float Ch(uint32_t p, int shift) { return static_cast<float>((p >> shift) & 0xFF); }
+
+// Mixed pixels from a fixed seed: every row length and position has other values.
+uint32_t Mixed(uint32_t i) {
+    uint32_t x = i * 2654435761u + 12345;
+    x ^= x >> 13;
+    return x * 2246822519u;
+}
+
+}  // namespace
+
+TEST(SoftwareRendererTest, RowsOfEveryLengthMixEveryPixelAlike) {
+    // Rows are mixed many pixels at a time: rows of awkward lengths, each pixel with its own alpha,
+    // colour and background, straight, tinted and as a plain block, against the exact mix.
+    for (const int n : {1, 3, 4, 5, 7, 15, 17, 33, 70}) {
+        auto back = std::make_shared<Image>(n, 1);
+        auto over = std::make_shared<Image>(n, 1);
+        for (int x = 0; x < n; ++x) {
+            back->At(x, 0) = 0xFF000000u | Mixed(x + 100 * n);
+            over->At(x, 0) = Mixed(x + 7 + 1000 * n);
+        }
+        const Color tint{0.5f, 1, 0.25f, 0.7f}, block{0.8f, 0.3f, 0.05f, 0.45f};
+        struct Case {
+            const char* what;
+            DrawItem item;
+        };
+        const Case cases[] = {{"straight", Item(over, 0, 0, n, 1)},
+                              {"tinted", Item(over, 0, 0, n, 1, tint)},
+                              {"plain block", Item(nullptr, 0, 0, n, 1, block)}};
+        for (const Case& c : cases) {
+            std::vector<uint32_t> px(n, 0);
+            SoftwareRenderer().Draw({Item(back, 0, 0, n, 1), c.item}, px.data(), n, 1, n);
+            for (int x = 0; x < n; ++x) {
+                const uint32_t s = over->At(x, 0), d = back->At(x, 0);
+                const bool plain = !c.item.image;
+                const Color k = c.item.color;
+                const float a = plain ? std::round(k.a * 255) / 255 : Ch(s, 24) / 255 * k.a;
+                const float src[] = {plain ? std::round(k.r * 255) : Ch(s, 16) * k.r,
+                                     plain ? std::round(k.g * 255) : Ch(s, 8) * k.g,
+                                     plain ? std::round(k.b * 255) : Ch(s, 0) * k.b};
+                for (int ch = 0; ch < 3; ++ch) {
+                    const int shift = 16 - 8 * ch;
+                    const float exact = src[ch] * a + Ch(d, shift) * (1 - a);
+                    EXPECT_LE(std::fabs(Ch(px[x], shift) - exact), 1.5f)
+                        << c.what << ", " << n << " pixels, pixel " << x << " channel " << ch;
+                }
+                EXPECT_EQ(px[x] >> 24, 255u) << c.what << ", " << n << " pixels, pixel " << x;
+            }
+        }
+    }
+}
+
+TEST(SoftwareRendererTest, StretchesAsTheExactBilinearFilter) {
+    // The felt's four times, an uneven ratio and a shrink, against bilinear filtering in floating
+    // point (pixel centres mapped to the picture's, the edges held). Weights in 256ths and two
+    // truncating steps leave a few units; a wrong tap or weight is off by far more.
+    struct Case {
+        int w, h, sw, sh;
+    };
+    for (const Case c : {Case{5, 4, 20, 16}, Case{7, 3, 17, 11}, Case{40, 2, 37, 9}}) {
+        auto img = std::make_shared<Image>(c.w, c.h);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) img->At(x, y) = 0xFF000000u | Mixed(x + 31 * y);
+        img->SetSmooth(true);
+        std::vector<uint32_t> px(c.sw * c.sh, 0);
+        SoftwareRenderer().Draw({Item(img, 0, 0, c.sw, c.sh)}, px.data(), c.sw, c.sh, c.sw);
+        auto tap = [](float u, int size, int& i0, int& i1, float& w) {
+            const float f = std::max(0.0f, u - 0.5f);
+            i0 = std::min(size - 1, static_cast<int>(f));
+            i1 = std::min(size - 1, i0 + 1);
+            w = f - static_cast<int>(f);
+        };
+        for (int y = 0; y < c.sh; ++y)
+            for (int x = 0; x < c.sw; ++x) {
+                int x0, x1, y0, y1;
+                float wx, wy;
+                tap((x + 0.5f) * c.w / c.sw, c.w, x0, x1, wx);
+                tap((y + 0.5f) * c.h / c.sh, c.h, y0, y1, wy);
+                for (int shift = 0; shift < 24; shift += 8) {
+                    const float top = Ch(img->At(x0, y0), shift) * (1 - wx) + Ch(img->At(x1, y0), shift) * wx;
+                    const float bottom = Ch(img->At(x0, y1), shift) * (1 - wx) + Ch(img->At(x1, y1), shift) * wx;
+                    const float exact = top * (1 - wy) + bottom * wy;
+                    EXPECT_LE(std::fabs(Ch(px[y * c.sw + x], shift) - exact), 3.0f)
+                        << c.w << "x" << c.h << " to " << c.sw << "x" << c.sh << " at " << x << "," << y;
+                }
+                EXPECT_EQ(px[y * c.sw + x] >> 24, 255u);
+            }
+    }
+}

@@ -146,6 +146,8 @@ public:
         if (m_renderer) SDL_DestroyRenderer(m_renderer);
         if (m_surface) SDL_FreeSurface(m_surface);
         m_window.reset();
+        // The window system lets go of the game while the sound device drains on its own thread.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         SdlAudio::JoinClosingAudio();
         SDL_Quit();
     }
