@@ -5,16 +5,34 @@
 #include <cstdlib>
 #include <new>
 
+#include <sys/mman.h>
+
 namespace Platform {
 
 namespace {
 
 std::atomic<uint64_t> g_nextImageId{1};
 
+// A screen-sized frame at phone resolutions and above is tens of megabytes: taken in huge pages it costs
+// a few dozen page faults instead of thousands, which is most of its price before the first frame.
+constexpr size_t HUGE_PAGE = size_t{2} << 20;
+constexpr size_t HUGE_PAGES_FROM = 4 * HUGE_PAGE;
+
+void PreferHugePages([[maybe_unused]] void* p, [[maybe_unused]] size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    const auto begin = (reinterpret_cast<uintptr_t>(p) + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    const auto end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(HUGE_PAGE - 1);
+    // Only advice: where the system has no huge pages to give, small ones serve as before.
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
 uint32_t* Allocate(size_t pixels) {
     // Plain allocation: every byte counts against the resident memory of a running game.
-    void* p = std::malloc(std::max<size_t>(pixels, 1) * sizeof(uint32_t));
+    const size_t bytes = std::max<size_t>(pixels, 1) * sizeof(uint32_t);
+    void* p = std::malloc(bytes);
     if (!p) throw std::bad_alloc();
+    if (bytes >= HUGE_PAGES_FROM) PreferHugePages(p, bytes);
     return static_cast<uint32_t*>(p);
 }
 
