@@ -2,6 +2,7 @@
 // the screens' pictures alone, and the sounds.
 #include <benchmark/benchmark.h>
 
+#include "art/AdArt.h"
 #include "art/ArtSet.h"
 #include "art/SoundArt.h"
 #include "art/TitleArt.h"
@@ -85,6 +86,13 @@ void BM_Icon(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Art::IconImage(Art::Icon::Settings, 97));
 }
 BENCHMARK(BM_Icon)->Unit(benchmark::kMillisecond);
+
+// The simulator's full-screen ad pictures at 1080 x 1920, painted on a worker when an ad opens.
+void BM_AdPicture(benchmark::State& state) {
+    const auto product = static_cast<Art::AdProduct>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(Art::AdProductPicture(972, 945, product));
+}
+BENCHMARK(BM_AdPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Win(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Art::MakeSound(Art::Sound::WinGame));

@@ -8,6 +8,7 @@
 #include "ui/Banner.h"
 #include "ui/SlicedPicture.h"
 #include "ui/UiBuilder.h"
+#include "ui/WorkerPicture.h"
 
 namespace AdSim {
 
@@ -86,9 +87,13 @@ void Creative(Platform::GameObject& panel, const Column& c, const FullScreenLook
     auto& area = click.button->gameObject();
     const float centre = (top + bottom) / 2;
     auto at = [&](float fromTop) { return Vec2{0, c.FromTop(fromTop) - c.FromTop(centre)}; };
+    // The biggest picture by far: painted anew at each show, beside the main thread, and let go of with
+    // the panel when the ad closes.
     const Vec2 picture = c.Px(720, 700);
-    Ui::Picture(area, "picture", at(top + 10 + 350), picture,
-                Art::AdProductPicture(Pixels(picture.x), Pixels(picture.y), look.product));
+    Ui::PictureFromWorker(area, "picture", at(top + 10 + 350), picture,
+                          [w = Pixels(picture.x), h = Pixels(picture.y), product = look.product] {
+                              return Art::AdProductPicture(w, h, product);
+                          });
     const Vec2 icon = c.Px(120, 120);
     Ui::Picture(area, "icon", {-c.Px(260), at(930).y}, icon, Art::AdProductIcon(Pixels(icon.x), look.product));
     Ui::Label(area, "title", {c.Px(70), at(905).y}, c.Px(520, 80), look.title, c.Font(60), look.ink, true,

@@ -87,7 +87,9 @@ bool SimAppOpen::Showing() const { return PanelShown(FindOverlayPanel(APP_OPEN_P
 void SimAppOpen::CloseAd() {
     auto* panel = FindOverlayPanel(APP_OPEN_PANEL);
     if (!PanelShown(panel)) return;
+    // Built again at the next show: its pictures are not kept while no ad is on screen.
     SetPanelShown(*panel, false);
+    DestroyOverlayPanel(APP_OPEN_PANEL);
     if (auto ad = m_onScreen.lock()) Raise(*ad, &AdSdk::AppOpenAd::onAdFullScreenContentClosed);
     m_onScreen.reset();
 }

@@ -95,7 +95,9 @@ bool SimMediation::InterstitialShowing() const { return PanelShown(FindOverlayPa
 void SimMediation::CloseInterstitial() {
     auto* panel = FindOverlayPanel(INTERSTITIAL_PANEL);
     if (!PanelShown(panel)) return;
+    // Built again at the next show: its pictures are not kept while no ad is on screen.
     SetPanelShown(*panel, false);
+    DestroyOverlayPanel(INTERSTITIAL_PANEL);
     Raise(0, &Events::interstitialClosed, InterstitialInfo());
 }
 
