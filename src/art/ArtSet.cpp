@@ -37,12 +37,12 @@ struct Rounds {
     }
 };
 
-// A popup panel painted in bands of rows, one job a band, then sliced.
-void AddPanelJobs(Rounds& jobs, SlicedImage& out, int width, int height, int header) {
+// A popup panel painted in bands of rows, one job a band, then banded.
+void AddPanelJobs(Rounds& jobs, BandedImage& out, int width, int height, int header) {
     auto img = std::make_shared<Platform::Image>(width, height);
     for (int y = 0; y < height; y += POPUP_BAND)
         jobs.first.push_back([img, header, y] { PaintPopupRows(*img, header, y, std::min(img->Height(), y + POPUP_BAND)); });
-    jobs.then.push_back([img, &out] { out = Slice(*img); });
+    jobs.then.push_back([img, &out] { out = Band(*img); });
 }
 
 // The jobs of the screens' pictures, the longest first (the title, the best-times plate, the ribbon),

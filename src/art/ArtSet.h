@@ -67,8 +67,8 @@ struct ScreenSet {
     Platform::ImagePtr splashFill;
     Platform::ImagePtr loadingTrack;
     Platform::ImagePtr loadingFill;
-    SlicedImage dialog;                     // PopupPanel with a title band
-    SlicedImage resultPopup;                // PopupPanel without a band; the ribbon lies over its top edge
+    BandedImage dialog;                     // PopupPanel with a title band
+    BandedImage resultPopup;                // PopupPanel without a band; the ribbon lies over its top edge
     SlicedImage ribbon;
 };
 
@@ -78,7 +78,7 @@ struct ArtSet {
     Platform::Vec2 feltSize;                   // the felt's shown size: feltScale times the screen size
     std::vector<Platform::ImagePtr> icons;     // ICON_COUNT, indexed by Icon
     std::vector<SlicedImage> buttons;          // BUTTON_STYLE_COUNT, indexed by ButtonStyle
-    SlicedImage popup;
+    BandedImage popup;
     ScreenSet screens;
     std::shared_ptr<LateFaces> lateFaces;      // what paints the faces when they were left blank
 };

@@ -81,9 +81,9 @@ Tutorial& BuildTutorial(Platform::GameObject& canvas, const Art::ArtSet& art) {
     const Vec2 size = l.Px(CARD.x, CARD.y);
     const float header = l.Px(HEADER);
     auto& card = Ui::SlicedPicture(root, "card", {}, size,
-                                   Art::Slice(*Art::PopupPanel(static_cast<int>(std::lround(size.x)),
-                                                               static_cast<int>(std::lround(size.y)),
-                                                               static_cast<int>(std::lround(header)))));
+                                   Art::Band(*Art::PopupPanel(static_cast<int>(std::lround(size.x)),
+                                                              static_cast<int>(std::lround(size.y)),
+                                                              static_cast<int>(std::lround(header)))));
     // Short screens get a smaller card rather than one that runs off the edges.
     const float fit = std::min(1.0f, (l.screen.y - 2 * l.Px(SCREEN_MARGIN)) / size.y);
     card.SetLocalScale({fit, fit, 1});
