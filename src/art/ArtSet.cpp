@@ -37,12 +37,16 @@ struct Rounds {
     }
 };
 
-// A popup panel painted in bands of rows, one job a band, then banded.
-void AddPanelJobs(Rounds& jobs, BandedImage& out, int width, int height, int header) {
+void Hold(SlicedImage& out, const Platform::Image& whole) { out = Slice(whole); }
+void Hold(BandedImage& out, const Platform::Image& whole) { out = Band(whole); }
+
+// A popup panel painted in bands of rows, one job a band, then sliced or banded.
+template <class Held>
+void AddPanelJobs(Rounds& jobs, Held& out, int width, int height, int header) {
     auto img = std::make_shared<Platform::Image>(width, height);
     for (int y = 0; y < height; y += POPUP_BAND)
         jobs.first.push_back([img, header, y] { PaintPopupRows(*img, header, y, std::min(img->Height(), y + POPUP_BAND)); });
-    jobs.then.push_back([img, &out] { out = Band(*img); });
+    jobs.then.push_back([img, &out] { Hold(out, *img); });
 }
 
 // The jobs of the screens' pictures, the longest first (the title, the best-times plate, the ribbon),

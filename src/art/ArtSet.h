@@ -67,7 +67,7 @@ struct ScreenSet {
     Platform::ImagePtr splashFill;
     Platform::ImagePtr loadingTrack;
     Platform::ImagePtr loadingFill;
-    BandedImage dialog;                     // PopupPanel with a title band
+    BandedImage dialog;                     // PopupPanel with a title band, shown at its own size
     BandedImage resultPopup;                // PopupPanel without a band; the ribbon lies over its top edge
     SlicedImage ribbon;
 };
@@ -78,7 +78,7 @@ struct ArtSet {
     Platform::Vec2 feltSize;                   // the felt's shown size: feltScale times the screen size
     std::vector<Platform::ImagePtr> icons;     // ICON_COUNT, indexed by Icon
     std::vector<SlicedImage> buttons;          // BUTTON_STYLE_COUNT, indexed by ButtonStyle
-    BandedImage popup;
+    SlicedImage popup;                         // stretched to each panel's size, so only sliced
     ScreenSet screens;
     std::shared_ptr<LateFaces> lateFaces;      // what paints the faces when they were left blank
 };

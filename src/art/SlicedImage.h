@@ -33,10 +33,10 @@ SlicedImage Slice(const Platform::Image& whole, int tileWidth = SLICE_TILE);
 
 inline constexpr int BAND_STEP = 16;  // rows of a smooth middle band per sample row held
 
-// A tall panel whose middle rows change evenly from each to the next (a gentle vertical gradient), in
-// three bands, each sliced: the rows above and below the middle as they are, and the middle held as a
-// few sample rows of a smooth picture that a bilinear stretch over its height gives back to within
-// one level in every channel (checked when it is cut).
+// A tall panel shown at its own size whose middle rows change evenly from each to the next (a gentle
+// vertical gradient), in three bands, each sliced: the rows above and below the middle as they are,
+// and the middle held as a few sample rows of a smooth picture that a bilinear stretch over its
+// height gives back to within one level in every channel (checked when it is cut).
 struct BandedImage {
     SlicedImage top;     // the whole picture when it has no such middle
     SlicedImage middle;  // the sample rows; empty without a middle

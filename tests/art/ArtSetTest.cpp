@@ -84,7 +84,7 @@ TEST_F(ArtSetTest, TheSetIsTheSameAsItsPiecesMadeOneByOne) {
     EXPECT_TRUE(SamePixels(*set.cards.backs[3], *cards.Back(3)));
     EXPECT_TRUE(SamePixels(*set.felt, *Art::ShownFelt(480, 854)));
     const Art::ArtSizes sizes = Art::ArtSizes::ForScreen(480);
-    EXPECT_TRUE(SamePixels(set.popup.Whole(), Art::Band(*Art::PopupPanel(sizes.popupWidth, sizes.popupHeight, sizes.popupHeader)).Whole()));
+    EXPECT_TRUE(SamePixels(set.popup.Whole(), *Art::PopupPanel(sizes.popupWidth, sizes.popupHeight, sizes.popupHeader)));
     EXPECT_TRUE(SamePixels(*set.icons[2], *Art::IconImage(Art::Icon::Undo, sizes.iconSize)));
     const Art::ScreenSet& sc = set.screens;
     EXPECT_TRUE(SamePixels(sc.resultPopup.Whole(), Art::Band(*Art::PopupPanel(sizes.resultWidth, sizes.resultHeight, 0)).Whole()));
