@@ -77,6 +77,13 @@ void BM_Popup(benchmark::State& state) {
 }
 BENCHMARK(BM_Popup)->Unit(benchmark::kMillisecond);
 
+// The tutorial's card at 1080 x 1920, banded on the main thread when the main scene is built.
+void BM_BandPanel(benchmark::State& state) {
+    const Platform::ImagePtr panel = Art::PopupPanel(918, 1485, 130);
+    for (auto _ : state) benchmark::DoNotOptimize(Art::Band(*panel));
+}
+BENCHMARK(BM_BandPanel)->Unit(benchmark::kMillisecond);
+
 void BM_Button(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Art::ButtonBackground(324, 113, Art::ButtonStyle::Green));
 }

@@ -20,7 +20,8 @@ constexpr int ArtSizes::* SIZE_FIELDS[] = {
     &ArtSizes::ribbonWidth,      &ArtSizes::ribbonHeight,     &ArtSizes::titleWidth,      &ArtSizes::levelTile,
     &ArtSizes::pageDot,          &ArtSizes::resultStar,       &ArtSizes::bestTimesWidth,  &ArtSizes::bestTimesHeight,
     &ArtSizes::soundSwitchWidth, &ArtSizes::soundSwitchHeight, &ArtSizes::previewCardWidth, &ArtSizes::splashBarWidth,
-    &ArtSizes::splashBarHeight,  &ArtSizes::loadingBarWidth,  &ArtSizes::loadingBarHeight,
+    &ArtSizes::splashBarHeight,  &ArtSizes::loadingBarWidth,  &ArtSizes::loadingBarHeight, &ArtSizes::tutorialWidth,
+    &ArtSizes::tutorialHeight,   &ArtSizes::tutorialHeader,
 };
 static_assert(sizeof(SIZE_FIELDS) / sizeof(SIZE_FIELDS[0]) * sizeof(int) == sizeof(ArtSizes), "every size is scaled");
 
@@ -60,6 +61,7 @@ void AddScreenJobs(Rounds& rounds, const ArtSizes& z, const Glyph& titleWord, Sc
     jobs.push_back([&] { out.backSelection = Slice(*CardBackSelection(z.previewCardWidth)); });
     AddPanelJobs(rounds, out.resultPopup, z.resultWidth, z.resultHeight, 0);
     AddPanelJobs(rounds, out.dialog, z.dialogWidth, z.dialogHeight, z.dialogHeader);
+    AddPanelJobs(rounds, out.tutorial, z.tutorialWidth, z.tutorialHeight, z.tutorialHeader);
     const int starSize = LevelTileLayout(z.levelTile).starSize;
     const std::pair<Platform::ImagePtr*, std::function<Platform::ImagePtr()>> pieces[] = {
         {&out.levelTile, [&] { return LevelTile(z.levelTile); }},

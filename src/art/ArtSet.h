@@ -42,6 +42,9 @@ struct ArtSizes {
     int splashBarHeight = 48;
     int loadingBarWidth = 420;  // the main scene's one-second bar
     int loadingBarHeight = 32;
+    int tutorialWidth = 720;    // the tutorial's card
+    int tutorialHeight = 1080;
+    int tutorialHeader = 96;
 
     static ArtSizes ForScreen(int screenWidth);
 };
@@ -70,6 +73,7 @@ struct ScreenSet {
     BandedImage dialog;                     // PopupPanel with a title band, shown at its own size
     BandedImage resultPopup;                // PopupPanel without a band; the ribbon lies over its top edge
     SlicedImage ribbon;
+    BandedImage tutorial;                   // PopupPanel with a title band, shown at its own size
 };
 
 struct ArtSet {

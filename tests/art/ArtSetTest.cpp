@@ -56,6 +56,9 @@ TEST_F(ArtSetTest, ThePhoneSetHoldsEveryPieceAtItsSize) {
     EXPECT_EQ(sc.dialog.Width(), sizes.dialogWidth);
     EXPECT_EQ(sc.resultPopup.Height(), sizes.resultHeight);
     EXPECT_EQ(sc.ribbon.Width(), sizes.ribbonWidth);
+    EXPECT_EQ(sc.tutorial.Width(), sizes.tutorialWidth);
+    EXPECT_EQ(sc.tutorial.Height(), sizes.tutorialHeight);
+    EXPECT_TRUE(sc.tutorial.middle) << "the tall card is held banded";
 }
 
 TEST_F(ArtSetTest, ScreenPiecesAreReadableOnTheSmallestScreen) {
