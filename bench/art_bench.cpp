@@ -1,5 +1,5 @@
 // Start-up cost of the art: the whole picture set for a 1080 x 1920 phone screen and a 600 x 960 one,
-// the screens' pictures alone, and the sounds.
+// the screens' pictures alone, and the sounds; and the pictures painted later (a full-screen ad's).
 #include <benchmark/benchmark.h>
 
 #include "art/AdArt.h"
