@@ -1,7 +1,8 @@
 // Start-up cost of the art: the whole picture set for a 1080 x 1920 phone screen and a 600 x 960 one,
-// the screens' pictures alone, and the sounds.
+// the screens' pictures alone, and the sounds; and the pictures painted later (a full-screen ad's).
 #include <benchmark/benchmark.h>
 
+#include "art/AdArt.h"
 #include "art/ArtSet.h"
 #include "art/SoundArt.h"
 #include "art/TitleArt.h"
@@ -76,6 +77,13 @@ void BM_Popup(benchmark::State& state) {
 }
 BENCHMARK(BM_Popup)->Unit(benchmark::kMillisecond);
 
+// The tutorial's card at 1080 x 1920, banded on the main thread when the main scene is built.
+void BM_BandPanel(benchmark::State& state) {
+    const Platform::ImagePtr panel = Art::PopupPanel(918, 1485, 130);
+    for (auto _ : state) benchmark::DoNotOptimize(Art::Band(*panel));
+}
+BENCHMARK(BM_BandPanel)->Unit(benchmark::kMillisecond);
+
 void BM_Button(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Art::ButtonBackground(324, 113, Art::ButtonStyle::Green));
 }
@@ -85,6 +93,13 @@ void BM_Icon(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Art::IconImage(Art::Icon::Settings, 97));
 }
 BENCHMARK(BM_Icon)->Unit(benchmark::kMillisecond);
+
+// The simulator's full-screen ad pictures at 1080 x 1920, painted on a worker when an ad opens.
+void BM_AdPicture(benchmark::State& state) {
+    const auto product = static_cast<Art::AdProduct>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(Art::AdProductPicture(972, 945, product));
+}
+BENCHMARK(BM_AdPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Win(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Art::MakeSound(Art::Sound::WinGame));

@@ -20,7 +20,8 @@ constexpr int ArtSizes::* SIZE_FIELDS[] = {
     &ArtSizes::ribbonWidth,      &ArtSizes::ribbonHeight,     &ArtSizes::titleWidth,      &ArtSizes::levelTile,
     &ArtSizes::pageDot,          &ArtSizes::resultStar,       &ArtSizes::bestTimesWidth,  &ArtSizes::bestTimesHeight,
     &ArtSizes::soundSwitchWidth, &ArtSizes::soundSwitchHeight, &ArtSizes::previewCardWidth, &ArtSizes::splashBarWidth,
-    &ArtSizes::splashBarHeight,  &ArtSizes::loadingBarWidth,  &ArtSizes::loadingBarHeight,
+    &ArtSizes::splashBarHeight,  &ArtSizes::loadingBarWidth,  &ArtSizes::loadingBarHeight, &ArtSizes::tutorialWidth,
+    &ArtSizes::tutorialHeight,   &ArtSizes::tutorialHeader,
 };
 static_assert(sizeof(SIZE_FIELDS) / sizeof(SIZE_FIELDS[0]) * sizeof(int) == sizeof(ArtSizes), "every size is scaled");
 
@@ -37,12 +38,16 @@ struct Rounds {
     }
 };
 
-// A popup panel painted in bands of rows, one job a band, then sliced.
-void AddPanelJobs(Rounds& jobs, SlicedImage& out, int width, int height, int header) {
+void Hold(SlicedImage& out, const Platform::Image& whole) { out = Slice(whole); }
+void Hold(BandedImage& out, const Platform::Image& whole) { out = Band(whole); }
+
+// A popup panel painted in bands of rows, one job a band, then sliced or banded.
+template <class Held>
+void AddPanelJobs(Rounds& jobs, Held& out, int width, int height, int header) {
     auto img = std::make_shared<Platform::Image>(width, height);
     for (int y = 0; y < height; y += POPUP_BAND)
         jobs.first.push_back([img, header, y] { PaintPopupRows(*img, header, y, std::min(img->Height(), y + POPUP_BAND)); });
-    jobs.then.push_back([img, &out] { out = Slice(*img); });
+    jobs.then.push_back([img, &out] { Hold(out, *img); });
 }
 
 // The jobs of the screens' pictures, the longest first (the title, the best-times plate, the ribbon),
@@ -56,6 +61,7 @@ void AddScreenJobs(Rounds& rounds, const ArtSizes& z, const Glyph& titleWord, Sc
     jobs.push_back([&] { out.backSelection = Slice(*CardBackSelection(z.previewCardWidth)); });
     AddPanelJobs(rounds, out.resultPopup, z.resultWidth, z.resultHeight, 0);
     AddPanelJobs(rounds, out.dialog, z.dialogWidth, z.dialogHeight, z.dialogHeader);
+    AddPanelJobs(rounds, out.tutorial, z.tutorialWidth, z.tutorialHeight, z.tutorialHeader);
     const int starSize = LevelTileLayout(z.levelTile).starSize;
     const std::pair<Platform::ImagePtr*, std::function<Platform::ImagePtr()>> pieces[] = {
         {&out.levelTile, [&] { return LevelTile(z.levelTile); }},

@@ -42,6 +42,9 @@ struct ArtSizes {
     int splashBarHeight = 48;
     int loadingBarWidth = 420;  // the main scene's one-second bar
     int loadingBarHeight = 32;
+    int tutorialWidth = 720;    // the tutorial's card
+    int tutorialHeight = 1080;
+    int tutorialHeader = 96;
 
     static ArtSizes ForScreen(int screenWidth);
 };
@@ -67,9 +70,10 @@ struct ScreenSet {
     Platform::ImagePtr splashFill;
     Platform::ImagePtr loadingTrack;
     Platform::ImagePtr loadingFill;
-    SlicedImage dialog;                     // PopupPanel with a title band
-    SlicedImage resultPopup;                // PopupPanel without a band; the ribbon lies over its top edge
+    BandedImage dialog;                     // PopupPanel with a title band, shown at its own size
+    BandedImage resultPopup;                // PopupPanel without a band; the ribbon lies over its top edge
     SlicedImage ribbon;
+    BandedImage tutorial;                   // PopupPanel with a title band, shown at its own size
 };
 
 struct ArtSet {
@@ -78,7 +82,7 @@ struct ArtSet {
     Platform::Vec2 feltSize;                   // the felt's shown size: feltScale times the screen size
     std::vector<Platform::ImagePtr> icons;     // ICON_COUNT, indexed by Icon
     std::vector<SlicedImage> buttons;          // BUTTON_STYLE_COUNT, indexed by ButtonStyle
-    SlicedImage popup;
+    SlicedImage popup;                         // stretched to each panel's size, so only sliced
     ScreenSet screens;
     std::shared_ptr<LateFaces> lateFaces;      // what paints the faces when they were left blank
 };

@@ -319,6 +319,9 @@ void SoftwareRenderer::Stretch(const DrawItem& item, const Box& clip) {
     const int n = clip.x1 - clip.x0;
     // Source positions of pixel centres in 16.16, less half a source pixel: the left tap and weight.
     const double kx = img.Width() / static_cast<double>(s.w), ky = img.Height() / static_cast<double>(s.h);
+    // Along an axis it is not stretched on, a picture keeps its pixels on whole pixels, as a blit does.
+    const double left = std::fabs(s.w - img.Width()) < 0.5f ? std::round(s.left) : s.left;
+    const double top = std::fabs(s.h - img.Height()) < 0.5f ? std::round(s.top) : s.top;
     auto source = [](double u, int size, int& i0, int& i1, uint32_t& w) {
         const int64_t f = std::llround(u * 65536.0) - 32768;
         const int i = static_cast<int>(f >> 16);
@@ -333,7 +336,7 @@ void SoftwareRenderer::Stretch(const DrawItem& item, const Box& clip) {
     m_tapWeight.resize(static_cast<size_t>(4) * n);
     for (int i = 0; i < n; ++i) {
         uint32_t w = 0;
-        source((clip.x0 + i - s.left + 0.5) * kx, img.Width(), x0[i], x1[i], w);
+        source((clip.x0 + i - left + 0.5) * kx, img.Width(), x0[i], x1[i], w);
         std::fill_n(m_tapWeight.begin() + 4 * i, 4, static_cast<uint16_t>(w));
     }
     m_left.resize(n);
@@ -352,7 +355,7 @@ void SoftwareRenderer::Stretch(const DrawItem& item, const Box& clip) {
     for (int y = clip.y0; y < clip.y1; ++y) {
         int y0 = 0, y1 = 0;
         uint32_t wy = 0;
-        source((y - s.top + 0.5) * ky, img.Height(), y0, y1, wy);
+        source((y - top + 0.5) * ky, img.Height(), y0, y1, wy);
         if (y0 != upper) {
             if (y0 == lower) {
                 std::swap(m_upper, m_lower);

@@ -212,11 +212,7 @@ void BuildMainScene(Platform::World& world, const LaunchOptions& options) {
     auto& canvas = world.Create("Canvas");
     canvas.AddComponent<Platform::Canvas>();
     BuildScreens(world, canvas, art, table, options);
-    if (art.lateFaces) {
-        auto& faces = world.Create("LateFacePainter").AddComponent<LateFacePainter>();
-        faces.faces = art.lateFaces;
-        if (auto* o = world.Find("PlayGameController")) faces.play = o->GetComponent<PlayGameController>()->PlayGame;
-    }
+    if (art.lateFaces) world.Create("LateFacePainter").AddComponent<LateFacePainter>().Attach(world, art.lateFaces);
 #ifdef __GLIBC__
     malloc_trim(0);  // the art's working buffers are gone: give their memory back
 #endif

@@ -1,6 +1,7 @@
 #include "screens/MainSceneAssets.h"
 
 #include <memory>
+#include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -10,8 +11,10 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/World.h"
-#include "screens/PanelView.h"
+#include "platform/SpriteRenderer.h"
+#include "table/Card.h"
 #include "table/Table.h"
+#include "tween/Tweener.h"
 
 namespace Screens {
 
@@ -58,15 +61,37 @@ MainSceneAssets MainScenePreloader::Take() {
     return m_assets.get();
 }
 
-void LateFacePainter::Update() {
-    if (!faces) return;
+namespace {
+
+// The codes of the cards on the table that show a face still blank.
+std::vector<int> BlankFacesShown(const Art::LateFaces& faces) {
+    std::vector<int> codes;
     const Table* table = Table::GetInstance();
-    if (!IsShown(play) && !(table && table->Cards[0])) return;
-    faces->Paint();
-    faces.reset();
+    if (!table) return codes;
+    for (int code = 0; code < static_cast<int>(table->Cards.size()); ++code) {
+        const Card* card = table->Cards[code];
+        const Platform::SpriteRenderer* shown = card ? card->Renderer() : nullptr;
+        if (shown && shown->sprite && shown->sprite.get() == faces.Blank(code)) codes.push_back(code);
+    }
+    return codes;
+}
+
+}  // namespace
+
+void LateFacePainter::Attach(Platform::World& world, std::shared_ptr<Art::LateFaces> faces) {
+    m_faces = std::move(faces);
+    // The tweens step at the end of the frame too, and may turn a card up: they step first.
+    Tweening::Tweener::Library();
+    world.AddFrameStep([weak = std::weak_ptr<Art::LateFaces>(m_faces)](float) {
+        const auto faces = weak.lock();
+        if (!faces || faces->Painted()) return;
+        const std::vector<int> codes = BlankFacesShown(*faces);
+        if (codes.empty()) return;
+        faces->Paint(codes);
 #ifdef __GLIBC__
-    malloc_trim(0);  // the painting's working buffers are gone: give their memory back
+        if (faces->Painted()) malloc_trim(0);  // the painting's working buffers are gone: give their memory back
 #endif
+    });
 }
 
 MainSceneAssets TakeMainSceneAssets(Platform::World& world, Platform::Vec2 screen, float feltScale) {

@@ -10,7 +10,6 @@
 #include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "platform/Panel.h"
 #include "platform/TextRasterizer.h"
 
 namespace Screens {
@@ -40,15 +39,17 @@ private:
     std::future<MainSceneAssets> m_assets;
 };
 
-// Paints the card faces that the preload left blank as soon as the table may show one: when the play
-// screen is shown or the table has its cards (a game taken up again turns cards up at once). They take
-// a few milliseconds on all cores, and until then their memory is not used.
+// Paints each card face that the preload left blank in the frame a card first shows it, after every
+// update, routine and tween of that frame, so that no card is ever drawn blank: one face takes a
+// fraction of a millisecond, the many of a game taken up again are painted on all cores, and the
+// faces no card has shown yet take no memory.
 class LateFacePainter : public Platform::Component {
 public:
-    std::shared_ptr<Art::LateFaces> faces;
-    const Platform::Panel* play = nullptr;
+    // Owns the faces and hooks the painting to the end of each frame of `world`.
+    void Attach(Platform::World& world, std::shared_ptr<Art::LateFaces> faces);
 
-    void Update() override;
+private:
+    std::shared_ptr<Art::LateFaces> m_faces;
 };
 
 // The prepared assets when a preloader came through the scene change (it is then destroyed), else made

@@ -1,7 +1,6 @@
 #include "screens/TutorialBuilder.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "platform/Runtime.h"
@@ -18,8 +17,6 @@ using Platform::Vec2;
 using Ui::TextLine;
 
 // Design pixels.
-constexpr Vec2 CARD{720, 1080};
-constexpr float HEADER = 96;
 constexpr float SCREEN_MARGIN = 40;
 constexpr float TEXT_TOP = 40;     // below the title band
 constexpr float LINE = 41;         // from one line to the next
@@ -78,12 +75,10 @@ Tutorial& BuildTutorial(Platform::GameObject& canvas, const Art::ArtSet& art) {
     auto& tutorial = root.AddComponent<Tutorial>();
 
     // A panel of its own size: a stretched small one would stretch its title band with it.
-    const Vec2 size = l.Px(CARD.x, CARD.y);
-    const float header = l.Px(HEADER);
-    auto& card = Ui::SlicedPicture(root, "card", {}, size,
-                                   Art::Slice(*Art::PopupPanel(static_cast<int>(std::lround(size.x)),
-                                                               static_cast<int>(std::lround(size.y)),
-                                                               static_cast<int>(std::lround(header)))));
+    const Art::ArtSizes design;
+    const Vec2 size = l.Px(static_cast<float>(design.tutorialWidth), static_cast<float>(design.tutorialHeight));
+    const float header = l.Px(static_cast<float>(design.tutorialHeader));
+    auto& card = Ui::SlicedPicture(root, "card", {}, size, art.screens.tutorial);
     // Short screens get a smaller card rather than one that runs off the edges.
     const float fit = std::min(1.0f, (l.screen.y - 2 * l.Px(SCREEN_MARGIN)) / size.y);
     card.SetLocalScale({fit, fit, 1});

@@ -1,5 +1,7 @@
 #include "ui/SlicedPicture.h"
 
+#include <utility>
+
 #include "ui/UiBuilder.h"
 
 namespace Ui {
@@ -31,6 +33,23 @@ Platform::GameObject& SlicedPicture(Platform::GameObject& parent, const std::str
                                     Platform::Vec2 size, const Art::SlicedImage& picture) {
     auto& o = Object(parent, name, at);
     SlicedPieces(o, size, picture, true);
+    return o;
+}
+
+Platform::GameObject& SlicedPicture(Platform::GameObject& parent, const std::string& name, Platform::Vec2 at,
+                                    Platform::Vec2 size, const Art::BandedImage& picture) {
+    auto& o = Object(parent, name, at);
+    if (!picture || picture.Height() <= 0) return o;
+    const float k = size.y / static_cast<float>(picture.Height());
+    float top = size.y / 2;  // the top edge of the next band (y up)
+    const std::pair<const Art::SlicedImage*, int> bands[] = {{&picture.top, picture.top.Height()},
+                                                             {&picture.middle, picture.middleRows},
+                                                             {&picture.bottom, picture.bottom.Height()}};
+    for (const auto& [band, rows] : bands) {
+        const float h = static_cast<float>(rows) * k;
+        if (*band && h > 0) SlicedPieces(Object(o, "band", {0, top - h / 2}), {size.x, h}, *band, true);
+        top -= h;
+    }
     return o;
 }
 

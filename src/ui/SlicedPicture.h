@@ -19,5 +19,8 @@ std::vector<Platform::UiImage*> SlicedPieces(Platform::GameObject& parent, Platf
 // An object `name` at `at` holding the pieces, for a panel that other pieces are laid on.
 Platform::GameObject& SlicedPicture(Platform::GameObject& parent, const std::string& name, Platform::Vec2 at,
                                     Platform::Vec2 size, const Art::SlicedImage& picture);
+// The same for a banded picture: its three bands one above the other, each sliced.
+Platform::GameObject& SlicedPicture(Platform::GameObject& parent, const std::string& name, Platform::Vec2 at,
+                                    Platform::Vec2 size, const Art::BandedImage& picture);
 
 }  // namespace Ui

@@ -56,6 +56,9 @@ TEST_F(ArtSetTest, ThePhoneSetHoldsEveryPieceAtItsSize) {
     EXPECT_EQ(sc.dialog.Width(), sizes.dialogWidth);
     EXPECT_EQ(sc.resultPopup.Height(), sizes.resultHeight);
     EXPECT_EQ(sc.ribbon.Width(), sizes.ribbonWidth);
+    EXPECT_EQ(sc.tutorial.Width(), sizes.tutorialWidth);
+    EXPECT_EQ(sc.tutorial.Height(), sizes.tutorialHeight);
+    EXPECT_TRUE(sc.tutorial.middle) << "the tall card is held banded";
 }
 
 TEST_F(ArtSetTest, ScreenPiecesAreReadableOnTheSmallestScreen) {
@@ -87,8 +90,9 @@ TEST_F(ArtSetTest, TheSetIsTheSameAsItsPiecesMadeOneByOne) {
     EXPECT_TRUE(SamePixels(set.popup.Whole(), *Art::PopupPanel(sizes.popupWidth, sizes.popupHeight, sizes.popupHeader)));
     EXPECT_TRUE(SamePixels(*set.icons[2], *Art::IconImage(Art::Icon::Undo, sizes.iconSize)));
     const Art::ScreenSet& sc = set.screens;
-    EXPECT_TRUE(SamePixels(sc.resultPopup.Whole(), *Art::PopupPanel(sizes.resultWidth, sizes.resultHeight, 0)));
-    EXPECT_TRUE(SamePixels(sc.dialog.Whole(), *Art::PopupPanel(sizes.dialogWidth, sizes.dialogHeight, sizes.dialogHeader)));
+    EXPECT_TRUE(SamePixels(sc.resultPopup.Whole(), Art::Band(*Art::PopupPanel(sizes.resultWidth, sizes.resultHeight, 0)).Whole()));
+    EXPECT_TRUE(SamePixels(sc.dialog.Whole(),
+                           Art::Band(*Art::PopupPanel(sizes.dialogWidth, sizes.dialogHeight, sizes.dialogHeader)).Whole()));
     EXPECT_TRUE(SamePixels(*sc.title, *Art::GameTitle(Art::TitleWord(text, sizes.titleWidth), sizes.titleWidth)));
     EXPECT_TRUE(SamePixels(*sc.levelLock, *Art::LevelLock(sizes.levelTile)));
     EXPECT_TRUE(SamePixels(*sc.soundOff, *Art::SoundSwitch(sizes.soundSwitchWidth, sizes.soundSwitchHeight, false)));

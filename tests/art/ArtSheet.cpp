@@ -12,8 +12,9 @@ namespace ArtTests {
 
 namespace {
 
-// A sliced picture put together, as the screens show it.
-Platform::ImagePtr Whole(const Art::SlicedImage& picture) { return std::make_shared<const Platform::Image>(picture.Whole()); }
+// A sliced or banded picture put together, as the screens show it.
+template <class Pieces>
+Platform::ImagePtr Whole(const Pieces& picture) { return std::make_shared<const Platform::Image>(picture.Whole()); }
 
 // The set holds its felt small, for stretching; the sheets show it at the size it is seen at.
 Platform::ImagePtr ShownSizeFelt(const Art::ArtSet& art) {

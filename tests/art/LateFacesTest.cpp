@@ -30,6 +30,30 @@ TEST_F(LateFacesTest, TheBlanksAreCardSizedAndArePaintedInPlaceAsTheFacesOfTheir
     EXPECT_TRUE(SamePixels(*set.faces[37], *cards->Face(37)));
 }
 
+TEST_F(LateFacesTest, OnlyTheFacesAskedForArePaintedOneByOneOrManyAtOnce) {
+    auto cards = std::make_shared<const Art::CardArt>(text, 60);
+    Art::CardSet set = cards->EmptySet();
+    Art::LateFaces late(cards, set);
+    late.Paint({5, 5, 40, -1, 52});  // twice the same, and codes that are no card
+    for (int code : {5, 40}) {
+        EXPECT_TRUE(late.Painted(code));
+        EXPECT_FALSE(late.Blank(code));
+        EXPECT_TRUE(SamePixels(*set.faces[code], *cards->Face(code))) << code;
+    }
+    EXPECT_FALSE(late.Painted(6));
+    EXPECT_EQ(late.Blank(6), set.faces[6].get()) << "a card showing this picture needs it painted";
+    EXPECT_FALSE(late.Painted());
+    // Many at once (a game taken up again) are painted alike.
+    std::vector<int> many;
+    for (int code = 10; code < 30; ++code) many.push_back(code);
+    late.Paint(many);
+    for (int code : {10, 19, 29}) EXPECT_TRUE(SamePixels(*set.faces[code], *cards->Face(code))) << code;
+    EXPECT_FALSE(late.Painted(30));
+    late.Paint();
+    EXPECT_TRUE(late.Painted());
+    EXPECT_TRUE(SamePixels(*set.faces[51], *cards->Face(51)));
+}
+
 TEST_F(LateFacesTest, APainterLeavesTheFacesForLaterOnlyWhenAsked) {
     const Art::ArtPainter painter(text, 480, 854);
     const Art::ArtSet now = painter.Paint();

@@ -1,5 +1,8 @@
 #include "art/SlicedImage.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "art/UiArt.h"
 
 #include "ArtTestSupport.h"
@@ -63,6 +66,66 @@ TEST(SlicedImageTest, PanelsAndButtonsShrinkToAFractionOfTheirSize) {
         const Art::SlicedImage s = Art::Slice(*p);
         EXPECT_TRUE(SamePixels(s.Whole(), *p));
         EXPECT_LT(s.Bytes() * 2, static_cast<size_t>(p->Width()) * p->Height() * 4) << p->Width() << "x" << p->Height();
+    }
+}
+
+// The largest difference of any channel of any pixel.
+int LargestDifference(const Platform::Image& a, const Platform::Image& b) {
+    int most = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            for (int c = 0; c < 32; c += 8)
+                most = std::max(most, std::abs(static_cast<int>((a.At(x, y) >> c) & 0xFF) -
+                                               static_cast<int>((b.At(x, y) >> c) & 0xFF)));
+    return most;
+}
+
+TEST(BandedImageTest, PanelsKeepAFewSampleRowsOfTheirMiddleAndComeBackWithinOneLevel) {
+    struct Case {
+        int width, height, header;
+    };
+    // The phone's popup, dialog, result popup and tutorial card at 1080 x 1920, and the result popup at
+    // 600 x 960.
+    const Case cases[] = {{918, 756, 130}, {810, 567, 122}, {945, 1215, 0}, {918, 1485, 130}, {525, 675, 0}};
+    for (const Case& c : cases) {
+        const Platform::ImagePtr panel = Art::PopupPanel(c.width, c.height, c.header);
+        const Art::BandedImage b = Art::Band(*panel);
+        ASSERT_TRUE(b.middle) << c.width << "x" << c.height;
+        EXPECT_TRUE(b.middle.left->Smooth()) << "the middle is stretched smoothly";
+        EXPECT_FALSE(b.top.left->Smooth());
+        EXPECT_EQ(b.Width(), c.width);
+        EXPECT_EQ(b.Height(), c.height);
+        EXPECT_EQ(b.middle.Height(), (b.middleRows + Art::BAND_STEP - 1) / Art::BAND_STEP);
+        const Platform::Image whole = b.Whole();
+        EXPECT_LE(LargestDifference(whole, *panel), 1) << c.width << "x" << c.height;
+        // The corners and the title band are kept as they are.
+        for (int y : {0, b.top.Height() - 1, c.height - b.bottom.Height(), c.height - 1})
+            for (int x = 0; x < c.width; ++x) ASSERT_EQ(whole.At(x, y), panel->At(x, y)) << x << "," << y;
+        EXPECT_LT(b.Bytes() * 2, Art::Slice(*panel).Bytes()) << c.width << "x" << c.height;
+    }
+}
+
+TEST(BandedImageTest, RowsThatDoNotChangeEvenlyEnoughAreOnlySliced) {
+    struct Case {
+        const char* what;
+        int height;
+        uint32_t (*blue)(int x, int y);
+    };
+    const Case cases[] = {
+        // Too curved for a stretch of every 16th row to give it back within a level.
+        {"a bent gradient", 140, [](int, int y) { return static_cast<uint32_t>((y - 70) * (y - 70) / 20); }},
+        {"rows of noise", 400, [](int x, int y) { return static_cast<uint32_t>((x * 7919 + y * 104729) % 251); }},
+        {"an even gradient too short to sample", 40, [](int, int y) { return static_cast<uint32_t>(y); }},
+    };
+    for (const Case& c : cases) {
+        Platform::Image img(200, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < 200; ++x) img.At(x, y) = 0xFF000000u | c.blue(x, y);
+        const Art::BandedImage b = Art::Band(img);
+        EXPECT_FALSE(b.middle) << c.what;
+        EXPECT_FALSE(b.bottom) << c.what;
+        EXPECT_EQ(b.Height(), c.height) << c.what;
+        EXPECT_TRUE(SamePixels(b.Whole(), img)) << c.what;
     }
 }
 

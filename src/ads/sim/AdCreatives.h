@@ -3,8 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <future>
 
+#include "art/SlicedImage.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "ui/Layout.h"
 
 namespace AdSim {
@@ -29,9 +32,31 @@ struct AdActions {
     std::function<void()> click;
 };
 
-// Each fills `panel` (a full-screen group at the screen's centre).
-void BuildInterstitial(Platform::GameObject& panel, const Ui::Layout& l, const AdActions& actions);
-void BuildAppOpen(Platform::GameObject& panel, const Ui::Layout& l, const AdActions& actions);
+enum class FullScreenAd { Interstitial, AppOpen };
+
+// The small pictures of a full-screen ad (the badge, the close button, the product's icon and the call
+// to action's face) at one screen size. They are painted on a worker once, while the first ad loads,
+// and kept for every show; the big product picture is painted anew at each show (see BuildFullScreen).
+struct FullScreenPictures {
+    Platform::Vec2 screen;
+    Platform::ImagePtr badge;
+    Platform::ImagePtr closeDisc;      // the interstitial's round close button
+    Art::SlicedImage closeFace;        // the app-open ad's captioned close button
+    Platform::ImagePtr icon;
+    Art::SlicedImage actionFace;
+};
+using FullScreenPicturesFuture = std::shared_future<FullScreenPictures>;
+
+// Starts painting the small pictures of `ad` for the screen `l` on a worker.
+FullScreenPicturesFuture PaintFullScreenPictures(FullScreenAd ad, const Ui::Layout& l);
+// The pictures painted for the screen `l`: those of `painting` when it was started for the same screen
+// (waiting for it if need be), else painted again into it here.
+const FullScreenPictures& PicturesFor(FullScreenAd ad, const Ui::Layout& l, FullScreenPicturesFuture& painting);
+
+// Fills `panel` (a full-screen group at the screen's centre) with the ad, using `pictures` painted for
+// this screen.
+void BuildFullScreen(Platform::GameObject& panel, const Ui::Layout& l, FullScreenAd ad,
+                     const FullScreenPictures& pictures, const AdActions& actions);
 void BuildBanner(Platform::GameObject& panel, const Ui::Layout& l, const AdActions& actions);
 
 }  // namespace AdSim

@@ -37,11 +37,13 @@ Platform::GameObject* FindPanelObject(const std::string& name) {
 
 }  // namespace
 
+Ui::Layout CurrentLayout() { return Ui::Layout(Platform::Runtime::Get().app.ScreenSize()); }
+
 Platform::Panel& OverlayPanel(OverlayLayer layer, const std::string& name, const PanelBuilder& build) {
     if (auto* found = FindPanelObject(name)) return *found->GetComponent<Platform::Panel>();
     auto& parent = *Canvas().FindChild(LayerName(layer));
     auto& panel = Ui::Group(parent, name);
-    build(panel.gameObject(), Ui::Layout(Platform::Runtime::Get().app.ScreenSize()));
+    build(panel.gameObject(), CurrentLayout());
     SetPanelShown(panel, false);
     return panel;
 }

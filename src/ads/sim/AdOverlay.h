@@ -20,6 +20,9 @@ enum class OverlayLayer { Banner, FullScreen };
 // Builds a panel's content under its object, at the current screen's layout.
 using PanelBuilder = std::function<void(Platform::GameObject& panel, const Ui::Layout& l)>;
 
+// The layout of the current screen, which the panels are built at.
+Ui::Layout CurrentLayout();
+
 // The panel `name` on `layer`, built (hidden) by `build` the first time it is asked for.
 Platform::Panel& OverlayPanel(OverlayLayer layer, const std::string& name, const PanelBuilder& build);
 // The panel if it has been built in the current world, else none.

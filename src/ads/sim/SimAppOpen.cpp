@@ -44,6 +44,8 @@ void SimAppOpen::Load(const std::string& adUnit, AdSdk::ScreenOrientation /*orie
         error = INVALID_UNIT;
     else if (m_faults.TakeLoadFailure(SimAdKind::AppOpen) || !Fills(m_settings.fillRate))
         error = NO_FILL;
+    // The ad's small pictures are painted meanwhile, once for the run (they are kept for every show).
+    if (!error && !m_pictures.valid() && Platform::Runtime::Exists()) m_pictures = PaintFullScreenPictures(FullScreenAd::AppOpen, CurrentLayout());
     m_events.After(m_settings.loadDelay, [this, error, done = std::move(done)] {
         if (!done) return;
         if (error)
@@ -74,7 +76,8 @@ void SimAppOpen::Show(SimAppOpenAd& ad) {
     ++m_impressions;
     m_onScreen = ad.weak_from_this();
     auto& panel = OverlayPanel(OverlayLayer::FullScreen, APP_OPEN_PANEL, [this](Platform::GameObject& p, const Ui::Layout& l) {
-        BuildAppOpen(p, l, {[this] { CloseAd(); }, [this] { ClickAd(); }});
+        const auto kind = FullScreenAd::AppOpen;
+        BuildFullScreen(p, l, kind, PicturesFor(kind, l, m_pictures), {[this] { CloseAd(); }, [this] { ClickAd(); }});
     });
     SetPanelShown(panel, true);
     Raise(ad, &AdSdk::AppOpenAd::onAdFullScreenContentOpened);
@@ -87,7 +90,9 @@ bool SimAppOpen::Showing() const { return PanelShown(FindOverlayPanel(APP_OPEN_P
 void SimAppOpen::CloseAd() {
     auto* panel = FindOverlayPanel(APP_OPEN_PANEL);
     if (!PanelShown(panel)) return;
+    // Built again at the next show: its pictures are not kept while no ad is on screen.
     SetPanelShown(*panel, false);
+    DestroyOverlayPanel(APP_OPEN_PANEL);
     if (auto ad = m_onScreen.lock()) Raise(*ad, &AdSdk::AppOpenAd::onAdFullScreenContentClosed);
     m_onScreen.reset();
 }

@@ -7,6 +7,7 @@
 
 #include "ads/AdSettings.h"
 #include "ads/sdk/AppOpenSdk.h"
+#include "ads/sim/AdCreatives.h"
 #include "ads/sim/SimEvents.h"
 #include "ads/sim/SimOutcome.h"
 
@@ -66,6 +67,7 @@ private:
     SimFaults& m_faults;
     SimEvents m_events;
     std::weak_ptr<SimAppOpenAd> m_onScreen;
+    FullScreenPicturesFuture m_pictures;
     bool m_pauseOnBackground = false;
     int m_shown = 0;
     int m_impressions = 0;

@@ -53,6 +53,9 @@ void SimMediation::LoadInterstitial() {
     ++m_loadsRequested;
     if (m_interstitialLoading || m_interstitialReady) return;  // one ad at a time, as the real SDK keeps it
     m_interstitialLoading = true;
+    // The ad's small pictures are painted meanwhile, once for the run (they are kept for every show).
+    if (!m_interstitialPictures.valid() && Platform::Runtime::Exists())
+        m_interstitialPictures = PaintFullScreenPictures(FullScreenAd::Interstitial, CurrentLayout());
     const bool fills = !m_faults.TakeLoadFailure(SimAdKind::Interstitial) && Fills(m_settings.fillRate);
     m_events.After(m_settings.loadDelay, [this, fills] {
         m_interstitialLoading = false;
@@ -81,8 +84,9 @@ void SimMediation::ShowInterstitial() {
     ++m_interstitialsShown;
     auto& panel = OverlayPanel(OverlayLayer::FullScreen, INTERSTITIAL_PANEL,
                                [this](Platform::GameObject& p, const Ui::Layout& l) {
-                                   BuildInterstitial(p, l, {[this] { CloseInterstitial(); },
-                                                            [this] { ClickInterstitial(); }});
+                                   const auto ad = FullScreenAd::Interstitial;
+                                   BuildFullScreen(p, l, ad, PicturesFor(ad, l, m_interstitialPictures),
+                                                   {[this] { CloseInterstitial(); }, [this] { ClickInterstitial(); }});
                                });
     SetPanelShown(panel, true);
     Raise(0, &Events::interstitialOpened, info);
@@ -95,7 +99,9 @@ bool SimMediation::InterstitialShowing() const { return PanelShown(FindOverlayPa
 void SimMediation::CloseInterstitial() {
     auto* panel = FindOverlayPanel(INTERSTITIAL_PANEL);
     if (!PanelShown(panel)) return;
+    // Built again at the next show: its pictures are not kept while no ad is on screen.
     SetPanelShown(*panel, false);
+    DestroyOverlayPanel(INTERSTITIAL_PANEL);
     Raise(0, &Events::interstitialClosed, InterstitialInfo());
 }
 

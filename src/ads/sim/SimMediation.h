@@ -5,6 +5,7 @@
 
 #include "ads/AdSettings.h"
 #include "ads/sdk/MediationSdk.h"
+#include "ads/sim/AdCreatives.h"
 #include "ads/sim/SimEvents.h"
 #include "ads/sim/SimOutcome.h"
 
@@ -77,6 +78,7 @@ private:
     bool m_bannerLoaded = false;
     bool m_bannerHidden = false;     // a loaded banner shows unless the game hid it
     bool m_bannerImpressed = false;  // the loaded banner has reported its impression
+    FullScreenPicturesFuture m_interstitialPictures;
     int m_interstitialsShown = 0;
     int m_impressions = 0;
     int m_loadsRequested = 0;

@@ -11,6 +11,7 @@
 #include "platform/DrawList.h"
 #include "platform/SoftwareRenderer.h"
 #include "platform/sdl/SdlPng.h"
+#include "ui/WorkerPicture.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_P(AdOverlayScreenshotTest, TheInterstitialFillsTheScreenWithItsCloseButtonC
     Mediation().LoadInterstitial();
     RunFor(1.1f);
     Mediation().ShowInterstitial();
-    Frames();
+    Frames(Ui::WorkerPicture::FRAMES);  // with its picture in
     ExpectCoversTheScreen();
     ExpectOnScreenApart(AdSim::INTERSTITIAL_CLOSE, AdSim::INTERSTITIAL_CLICK);
     Shot("interstitial");
@@ -74,7 +75,7 @@ TEST_P(AdOverlayScreenshotTest, TheAppOpenAdFillsTheScreenWithItsContinueButtonC
     RunFor(1.1f);
     ASSERT_TRUE(ad);
     ad->Show();
-    Frames();
+    Frames(Ui::WorkerPicture::FRAMES);
     ExpectCoversTheScreen();
     ExpectOnScreenApart(AdSim::APP_OPEN_CLOSE, AdSim::APP_OPEN_CLICK);
     Shot("appopen");
