@@ -69,17 +69,6 @@ TEST(SlicedImageTest, PanelsAndButtonsShrinkToAFractionOfTheirSize) {
     }
 }
 
-// The largest difference of any channel of any pixel.
-int LargestDifference(const Platform::Image& a, const Platform::Image& b) {
-    int most = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            for (int c = 0; c < 32; c += 8)
-                most = std::max(most, std::abs(static_cast<int>((a.At(x, y) >> c) & 0xFF) -
-                                               static_cast<int>((b.At(x, y) >> c) & 0xFF)));
-    return most;
-}
-
 TEST(BandedImageTest, PanelsKeepAFewSampleRowsOfTheirMiddleAndComeBackWithinOneLevel) {
     struct Case {
         int width, height, header;

@@ -46,6 +46,15 @@ protected:
         return search.Solve(Current(), v.draw, v.rules, budget);
     }
 
+    // Deals a uniformly shuffled deck.
+    void DealUniform(uint64_t seed) {
+        std::array<int, 52> deck{};
+        std::iota(deck.begin(), deck.end(), 0);
+        std::mt19937_64 rng(seed);
+        std::shuffle(deck.begin(), deck.end(), rng);
+        Deal(deck);
+    }
+
     Solver::Search search{size_t{1} << 16};
 };
 
@@ -147,11 +156,7 @@ TEST_F(SolveTest, TheGameCountsAPositionWithEveryColumnCardFaceUpAsWon) {
 }
 
 TEST_F(SolveTest, ATinyBudgetGivesUnknownInsteadOfAGuess) {
-    std::array<int, 52> deck{};
-    std::iota(deck.begin(), deck.end(), 0);
-    std::mt19937_64 rng(7);
-    std::shuffle(deck.begin(), deck.end(), rng);
-    Deal(deck);
+    DealUniform(7);
     Solver::Budget budget;
     budget.nodes = 1;
     const Solver::Result r = SolveHere({RuleSet::Standard, DrawCount::One}, budget);
@@ -163,11 +168,7 @@ TEST_F(SolveTest, ATinyBudgetGivesUnknownInsteadOfAGuess) {
 TEST_F(SolveTest, ALossTooLongForTheShortRoundsIsProvedInTheLastOne) {
     // A uniformly shuffled deal that no line wins; its proof needs more positions than the short
     // rounds together may spend, so only the last round, with all the rest, can finish it.
-    std::array<int, 52> deck{};
-    std::iota(deck.begin(), deck.end(), 0);
-    std::mt19937_64 rng(1000003 + 130);
-    std::shuffle(deck.begin(), deck.end(), rng);
-    Deal(deck);
+    DealUniform(1000003 + 130);
     Solver::Budget budget;
     budget.nodes = 100000;
     const Solver::Result r = SolveHere({RuleSet::Standard, DrawCount::One}, budget);
@@ -178,11 +179,7 @@ TEST_F(SolveTest, ALossTooLongForTheShortRoundsIsProvedInTheLastOne) {
 
 TEST_F(SolveTest, AStopAskedForEndsTheSearchAsUnknownWithinAFewThousandPositions) {
     // The deal of the test above, whose proof needs tens of thousands of positions.
-    std::array<int, 52> deck{};
-    std::iota(deck.begin(), deck.end(), 0);
-    std::mt19937_64 rng(1000003 + 130);
-    std::shuffle(deck.begin(), deck.end(), rng);
-    Deal(deck);
+    DealUniform(1000003 + 130);
     std::stop_source stop;
     stop.request_stop();
     Solver::Budget budget;

@@ -14,6 +14,8 @@
 #include "ui/SlicedPicture.h"
 #include "ui/UiBuilder.h"
 
+#include "../art/ArtTestSupport.h"
+
 namespace {
 
 // The frame of a world holding one canvas and what `build` puts on it.
@@ -31,15 +33,7 @@ Platform::Image Frame(Platform::Vec2 screen, Build&& build) {
     return frame;
 }
 
-int LargestDifference(const Platform::Image& a, const Platform::Image& b) {
-    int most = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            for (int c = 0; c < 32; c += 8)
-                most = std::max(most, std::abs(static_cast<int>((a.At(x, y) >> c) & 0xFF) -
-                                               static_cast<int>((b.At(x, y) >> c) & 0xFF)));
-    return most;
-}
+using ArtTests::LargestDifference;
 
 TEST(SlicedPictureTest, ABandedPanelLooksLikeTheWholeOneOnScreen) {
     struct Case {
