@@ -75,10 +75,6 @@ uint32_t ChooseAmong(const std::vector<Candidate>& candidates, Solver::DrawCount
     }
 }
 
-uint32_t Choose(uint32_t drawn, Solver::DrawCount draw, double budgetSeconds) {
-    return ChooseAmong(Candidates(drawn), draw, budgetSeconds);
-}
-
 void Attach(Table& table) {
     table.SetDealChooser([](uint32_t drawn) -> Table::DealAnswer {
         if (!IsOn()) return {};

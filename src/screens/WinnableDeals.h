@@ -40,8 +40,6 @@ std::vector<Candidate> Candidates(uint32_t drawn);
 // or a stop is asked for, the last number tried is returned, and the log says so.
 uint32_t ChooseAmong(const std::vector<Candidate>& candidates, Solver::DrawCount draw,
                      double budgetSeconds = BUDGET_SECONDS, std::stop_token stop = {});
-// Both on the calling thread: `drawn` itself or a later number from the game's random service.
-uint32_t Choose(uint32_t drawn, Solver::DrawCount draw, double budgetSeconds = BUDGET_SECONDS);
 
 // Makes the table's fresh deals winnable ones while the switch is on, for the draw mode of the moment.
 // The choice runs on a worker thread from the moment the deal is drawn; the deal animation takes its

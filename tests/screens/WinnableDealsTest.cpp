@@ -134,7 +134,7 @@ TEST_F(WinnableDealsTest, ADealThatCannotBeWonIsPassedOver) {
         if (VerdictOf(n, Solver::DrawCount::Three) == Solver::Verdict::Lost) lost = n;
     ASSERT_NE(lost, 0u) << "no lost deal among the first 400";
 
-    const uint32_t chosen = WinnableDeals::Choose(lost, Solver::DrawCount::Three, 30);
+    const uint32_t chosen = WinnableDeals::ChooseAmong(WinnableDeals::Candidates(lost), Solver::DrawCount::Three, 30);
     EXPECT_NE(chosen, lost);
     EXPECT_EQ(VerdictOf(chosen, Solver::DrawCount::Three), Solver::Verdict::Won);
 }
@@ -143,7 +143,7 @@ TEST_F(WinnableDealsTest, WhenTheBudgetRunsOutTheLastDealIsDealtAndLogged) {
     LogCapture log;
     for (const double budget : {0.0, 1e-7}) {
         SCOPED_TRACE(budget);
-        const uint32_t chosen = WinnableDeals::Choose(12345, Solver::DrawCount::One, budget);
+        const uint32_t chosen = WinnableDeals::ChooseAmong(WinnableDeals::Candidates(12345), Solver::DrawCount::One, budget);
         EXPECT_EQ(chosen, 12345u) << "no time to draw another";
         EXPECT_TRUE(Logged(log, "warning", "deal 12345 is dealt unproved"));
     }
