@@ -55,6 +55,7 @@ uint32_t ChooseAmong(const std::vector<Candidate>& candidates, Solver::DrawCount
         }
         Solver::Budget budget;
         budget.seconds = std::min(SECONDS_PER_DEAL, std::max(0.0, budgetSeconds - spent()));
+        budget.nodes = POSITIONS_PER_DEAL;
         budget.stop = stop;
         const Solver::Result result = search.Solve(*setup.position, draw, Solver::RuleSet::Game, budget);
         if (result.verdict == Solver::Verdict::Won) {

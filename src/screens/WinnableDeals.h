@@ -20,6 +20,9 @@ inline const std::string KEY = "WINNABLE_DEALS";  // 1 on; absent or 0 off
 constexpr double BUDGET_SECONDS = 0.4;
 // One hard deal must not eat the whole budget: the next number is often proved at once.
 constexpr double SECONDS_PER_DEAL = 0.1;
+// ... and a count of positions decides before that time on any but a very slow machine, so that a seed
+// chooses the same deal however busy the machine is (most deals are settled in a few hundred).
+constexpr uint64_t POSITIONS_PER_DEAL = 10'000;
 // Numbers tried for one deal at most: far more than the budget gets through unless most are proved
 // lost at once, and all of them drawn before the search so that a seed always draws the same.
 constexpr size_t CANDIDATES = 16;
