@@ -59,6 +59,7 @@ void VerdictNotice::StartSearch() {
     }
     Solver::Budget budget;
     budget.seconds = budgetSeconds;
+    budget.nodes = budgetNodes;
     m_Worker.Start([position = *setup.position, draw = m_AskedDraw, budget](std::stop_token stop) mutable {
         budget.stop = stop;
         return Solver::Solve(position, draw, Solver::RuleSet::Game, budget).verdict;

@@ -3,6 +3,7 @@
 // on a worker thread; its answer is taken a fixed game time after the question.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/Component.h"
@@ -32,6 +33,7 @@ public:
     Platform::UiButton* Rewind = nullptr;
     PlayGameController* Play = nullptr;
     double budgetSeconds = BUDGET_SECONDS;
+    uint64_t budgetNodes = Solver::Budget{}.nodes;
 
     void Update() override;
     void OnDestroy() override;

@@ -20,13 +20,21 @@ using TestGame::GameSession;
 
 namespace {
 
-// The solver's verdict on the table, with room enough to settle it.
+// The verdicts here are decided by a node budget small enough for a sanitizer build, never by the
+// clock: the notice's answers and the test's own agree, and every run finds the same ones.
+constexpr uint64_t NODES = 100'000;
+constexpr double SECONDS = 60;
+// The notice's own budget, and the game time it waits for each answer: the node budget binds first.
+constexpr double NOTICE_SECONDS = 5;
+
+// The solver's verdict on the table.
 Solver::Verdict TableVerdict() {
     const Solver::Setup setup = Solver::FromModel(*Compute::GetInstance());
     EXPECT_TRUE(setup.position) << setup.error;
     if (!setup.position) return Solver::Verdict::Unknown;
     Solver::Budget budget;
-    budget.seconds = 60;  // the node budget decides, on a slow machine too
+    budget.nodes = NODES;
+    budget.seconds = SECONDS;
     return Solver::Solve(*setup.position, Solver::DrawOf(GameData::MODEDRAW), Solver::RuleSet::Game, budget).verdict;
 }
 
@@ -43,7 +51,8 @@ TEST(VerdictFlowTest, AHintInALostPositionShowsTheNoticeAndRewindReachesAWinnabl
         game.StartClassic();
         PlayGameController* play = PlayGameController::instance;
         ASSERT_TRUE(play && play->Verdict);
-        play->Verdict->budgetSeconds = 60;  // the same verdict as below, however slow the build
+        play->Verdict->budgetNodes = NODES;
+        play->Verdict->budgetSeconds = NOTICE_SECONDS;
         ASSERT_EQ(TableVerdict(), Solver::Verdict::Won) << "a winnable deal";
 
         json s = TestGame::GreedyPlayer(game).PlayUntilFinishOrStuck(300);
