@@ -18,9 +18,9 @@
 #include "platform/Runtime.h"
 #include "platform/SoftwareRenderer.h"
 #include "platform/WindowLayout.h"
+#include "platform/sdl/LateText.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPng.h"
-#include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace Platform::Sdl {
@@ -99,7 +99,7 @@ std::string KeyName(SDL_Keycode key, Uint16 mod) {
 
 class SdlBackend : public Backend {
 public:
-    SdlBackend(const BackendOptions& options, Runtime& runtime)
+    explicit SdlBackend(const BackendOptions& options)
         : m_headless(options.headless), m_logical(options.screen) {
         const int w = static_cast<int>(options.screen.x);
         const int h = static_cast<int>(options.screen.y);
@@ -133,7 +133,10 @@ public:
             if (!m_renderer && !m_windowPixels) throw std::runtime_error(SdlError("SDL_CreateRenderer"));
             if (m_renderer) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         }
-        runtime.SetText(std::make_unique<SdlText>());
+    }
+
+    void OpenText(Runtime& runtime) override {
+        if (!runtime.Text()) runtime.SetText(std::make_unique<LateText>());
     }
 
     void OpenAudio(Runtime& runtime) override {
@@ -506,12 +509,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateBackend(const BackendOptions& options, Runtime& runtime) {
+std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
     if (options.headless) {
         // Dummy audio: the mixer runs (so sounds are exercised) but nothing reaches a device.
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    return std::make_unique<SdlBackend>(options, runtime);
+    return std::make_unique<SdlBackend>(options);
 }
 
 }  // namespace Platform::Sdl
