@@ -272,9 +272,10 @@ public:
     }
 
 private:
-    // Headless: the frame is an Image of ours that SDL only wraps (for writing PNGs).
+    // Headless: the frame is an Image of ours that SDL only wraps (for writing PNGs). Left unset: the
+    // renderer paints every pixel of a frame it has not drawn before.
     void MakeFrame() {
-        m_frame = std::make_unique<Image>(m_size.first, m_size.second, 0xFF000000u);
+        m_frame = Image::Unpainted(m_size.first, m_size.second);
         m_surface = SDL_CreateRGBSurfaceWithFormatFrom(m_frame->Pixels(), m_size.first, m_size.second, 32,
                                                        m_size.first * 4, SDL_PIXELFORMAT_ARGB8888);
         if (!m_surface) throw std::runtime_error(SdlError("SDL_CreateRGBSurfaceWithFormatFrom"));
@@ -491,7 +492,7 @@ private:
     std::optional<SDL_FingerID> m_finger;  // the finger that is the touch
     std::unique_ptr<SdlWindow> m_window;
     std::pair<int, int> m_size;      // headless: the frame's width and height
-    std::unique_ptr<Image> m_frame;  // headless: the pixels m_surface shows, while they are needed
+    std::shared_ptr<Image> m_frame;  // headless: the pixels m_surface shows, while they are needed
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     bool m_windowPixels = false;  // our renderer draws into the window's own pixels instead
