@@ -64,7 +64,8 @@ void BM_FrameRenderSoftware1080x1920(benchmark::State& state) {
     Platform::BackendOptions options;
     options.headless = true;
     options.screen = {1080, 1920};
-    auto backend = Platform::Sdl::CreateBackend(options, rt);
+    auto backend = Platform::Sdl::CreateBackend(options);
+    backend->OpenText(rt);
     for (auto _ : state) {
         rt.Frame(FRAME);
         backend->Draw(Platform::CollectDrawList(rt.world));

@@ -70,7 +70,7 @@ GameApp::GameApp(const Options& options, const Screens::GameSettings& settings) 
     bo.headless = options.headless;
     bo.screen = app.ScreenSize();
     if (!options.headless) bo.windowStateFile = options.dataDir / Platform::WINDOW_STATE_FILE;
-    m_backend = Platform::Sdl::CreateBackend(bo, *m_runtime);
+    m_backend = Platform::Sdl::CreateBackend(bo);
     // Logged once the backend stands, so that a machine without a display gets its one line only.
     Platform::Log::Info("Game: solitaire {} starting, random seed {} (replay with --seed {})", GAME_VERSION, ro.seed,
                         ro.seed);
@@ -189,6 +189,8 @@ bool GameApp::DrawIfChanged() {
         m_drawnOnce = true;
         m_startupMs = MillisecondsSinceProcessStart();
         Platform::Log::Info("Game: first frame drawn {:.1f} ms after the process started", m_startupMs);
+        // The first scene's letters come from its second frame on: the font opens beside the main thread.
+        m_backend->OpenText(*m_runtime);
         m_backend->OpenAudio(*m_runtime);  // nothing sounds before the deal starts, 0.6 s later
     }
     return true;

@@ -96,7 +96,10 @@ Platform::ImagePtr AdProductPicture(int width, int height, AdProduct product) {
     // The hills run past the card's rounded corners: cut them off.
     const float radius = std::min(w, h) * 0.06f;
     s.Erase(Rasterize(Path().RoundedRect({0, 0}, {w, h}, 0).RoundedRect({0, 0}, {w, h}, radius, true), width, height));
-    return s.ToImage();
+    auto image = std::make_shared<Platform::Image>(width, height);
+    s.WriteRows(*image, 0, height);
+    image->SetSmooth(true);
+    return image;
 }
 
 Platform::ImagePtr AdProductIcon(int size, AdProduct product) {

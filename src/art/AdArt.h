@@ -12,7 +12,8 @@ enum class AdProduct {
     SkyTrip,    // a travel app: a hot-air balloon over a sunset
 };
 
-// The product's scene on a rounded card of width x height pixels.
+// The product's scene on a rounded card of width x height pixels. Its shapes are broad and softly
+// shaded, so it is marked smooth: it may be held smaller than it shows and stretched smoothly.
 Platform::ImagePtr AdProductPicture(int width, int height, AdProduct product);
 // The product's rounded-square app icon.
 Platform::ImagePtr AdProductIcon(int size, AdProduct product);

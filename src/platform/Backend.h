@@ -36,6 +36,10 @@ public:
     // Starts sound: installs the backend's audio device into the runtime (silent when there is none).
     // Apart from the rest, so that the game can show its first frame before the mixer loads.
     virtual void OpenAudio(Runtime& runtime) = 0;
+    // Starts opening text: installs the backend's text rasterizer into the runtime, which has none
+    // before. Apart from the rest, so that a first frame without letters comes before the font
+    // libraries load.
+    virtual void OpenText(Runtime& runtime) = 0;
     // Headless: gives back the memory of the drawn pixels until a screenshot needs them again (it then
     // draws the last frame anew). A window keeps its pixels.
     virtual void DropFrame() = 0;

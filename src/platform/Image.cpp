@@ -13,10 +13,11 @@ namespace {
 
 std::atomic<uint64_t> g_nextImageId{1};
 
-// A screen-sized frame at phone resolutions and above is tens of megabytes: taken in huge pages it costs
-// a few dozen page faults instead of thousands, which is most of its price before the first frame.
+// A screen-sized frame at phone resolutions and above is megabytes: taken in huge pages it costs a few
+// page faults instead of thousands, which is most of its price before the first frame. From two huge
+// pages on (a 1080 x 1920 frame is 7.9 MB), so that most of such a picture lies in whole huge pages.
 constexpr size_t HUGE_PAGE = size_t{2} << 20;
-constexpr size_t HUGE_PAGES_FROM = 4 * HUGE_PAGE;
+constexpr size_t HUGE_PAGES_FROM = 2 * HUGE_PAGE;
 
 void PreferHugePages([[maybe_unused]] void* p, [[maybe_unused]] size_t bytes) {
 #ifdef MADV_HUGEPAGE

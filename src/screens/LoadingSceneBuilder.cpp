@@ -46,11 +46,11 @@ LoadingScene& BuildLoadingScene(Platform::World& world) {
     const Platform::Vec2 titleSize = l.Px(Ui::TITLE_WIDTH, Ui::TITLE_WIDTH / 2);
     auto& title = Ui::Picture(root, "title", {0, titleBottom + titleSize.y / 2}, titleSize, nullptr, {1, 1, 1, 0});
     title.raycastTarget = false;
-    if (auto* text = rt.Text()) {
-        title.gameObject().AddComponent<Ui::DeferredPicture>().make = [text, width = sizes.titleWidth] {
-            return Art::GameTitle(Art::TitleWord(*text, width), width);
-        };
-    }
+    // The font opens once the first frame is drawn.
+    title.gameObject().AddComponent<Ui::DeferredPicture>().make = [&rt, width = sizes.titleWidth] {
+        auto* text = rt.Text();
+        return text ? Art::GameTitle(Art::TitleWord(*text, width), width) : nullptr;
+    };
     const float y = (titleBottom + l.Bottom()) / 2;
     auto bar = Ui::ProgressBar(root, "bar", {0, y}, {static_cast<float>(sizes.splashBarWidth),
                                                      static_cast<float>(sizes.splashBarHeight)},

@@ -42,7 +42,8 @@ struct SdlBackendEventsTest : ::testing::Test {
         Platform::BackendOptions o;
         o.screen = SCREEN;
         o.windowStateFile = dir / Platform::WINDOW_STATE_FILE;
-        backend = Platform::Sdl::CreateBackend(o, rt);
+        backend = Platform::Sdl::CreateBackend(o);
+        backend->OpenText(rt);
     }
     SDL_Window* Window() const { return SDL_GetWindowFromID(WindowId()); }
     static Uint32 WindowId() {

@@ -50,6 +50,7 @@ struct Column {
 
 int Pixels(float v) { return std::max(1, static_cast<int>(v + 0.5f)); }
 
+
 // A button face drawn at the whole pixels nearest `size` and held sliced; it is shown at its own size.
 Art::SlicedImage SlicedButton(Vec2 size, Art::ButtonStyle style) {
     return Art::Slice(*Art::ButtonBackground(Pixels(size.x), Pixels(size.y), style));
@@ -126,8 +127,9 @@ void Creative(Platform::GameObject& panel, const Column& c, const FullScreenLook
     // The biggest picture by far: painted anew at each show, beside the main thread, and let go of with
     // the panel when the ad closes.
     const Vec2 picture = c.Px(PICTURE_W, PICTURE_H);
+    const Vec2 held = HeldPictureSize(picture);
     Ui::PictureFromWorker(area, "picture", at(top + 10 + 350), picture,
-                          [w = Pixels(picture.x), h = Pixels(picture.y), product = look.product] {
+                          [w = Pixels(held.x), h = Pixels(held.y), product = look.product] {
                               return Art::AdProductPicture(w, h, product);
                           });
     Ui::Picture(area, "icon", {-c.Px(260), at(930).y}, c.Px(ICON_SIDE, ICON_SIDE), pictures.icon);
@@ -143,6 +145,11 @@ void Creative(Platform::GameObject& panel, const Column& c, const FullScreenLook
 }
 
 }  // namespace
+
+Vec2 HeldPictureSize(Vec2 shown) {
+    const float width = std::min(shown.x, std::max(shown.x * PICTURE_HELD_SCALE, PICTURE_HELD_MIN_WIDTH));
+    return shown * (width / shown.x);
+}
 
 FullScreenPicturesFuture PaintFullScreenPictures(FullScreenAd ad, const Ui::Layout& l) {
     return std::async(std::launch::async, Paint, ad, l.screen).share();

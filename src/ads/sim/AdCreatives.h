@@ -47,6 +47,14 @@ struct FullScreenPictures {
 };
 using FullScreenPicturesFuture = std::shared_future<FullScreenPictures>;
 
+// The product picture is all soft shading and broad curves: on a large screen it is held at two thirds
+// of its side and stretched smoothly (a player cannot tell it from the whole picture, and it takes less
+// than half the memory), but never smaller than it shows on a small phone.
+inline constexpr float PICTURE_HELD_SCALE = 2.0f / 3;
+inline constexpr float PICTURE_HELD_MIN_WIDTH = 540;
+// The pixel size the product picture shown at `shown` is held at.
+Platform::Vec2 HeldPictureSize(Platform::Vec2 shown);
+
 // Starts painting the small pictures of `ad` for the screen `l` on a worker.
 FullScreenPicturesFuture PaintFullScreenPictures(FullScreenAd ad, const Ui::Layout& l);
 // The pictures painted for the screen `l`: those of `painting` when it was started for the same screen

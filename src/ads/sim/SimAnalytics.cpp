@@ -26,9 +26,20 @@ SimAnalytics::SimAnalytics(const std::filesystem::path& dataDir)
 
 void SimAnalytics::CheckAndFixDependenciesAsync(std::function<void(AdSdk::DependencyStatus)> done) {
     std::lock_guard lock(m_threadsMutex);
-    m_threads.emplace_back([done = std::move(done)] {
-        if (done) done(AdSdk::DependencyStatus::Available);
-    });
+    m_pending.push_back(std::move(done));
+}
+
+void SimAnalytics::Pump() {
+    std::lock_guard lock(m_threadsMutex);
+    StartPending();
+}
+
+void SimAnalytics::StartPending() {
+    for (auto& done : m_pending)
+        m_threads.emplace_back([done = std::move(done)] {
+            if (done) done(AdSdk::DependencyStatus::Available);
+        });
+    m_pending.clear();
 }
 
 void SimAnalytics::SetAnalyticsCollectionEnabled(bool enabled) { m_file.Append({{"collection", enabled}}); }
@@ -44,6 +55,7 @@ void SimAnalytics::Shutdown() {
     {
         // Joined outside the lock: an answer may itself ask for another check.
         std::lock_guard lock(m_threadsMutex);
+        StartPending();  // an answer asked for is given, even at the end
         threads.swap(m_threads);
     }
     for (auto& t : threads) t.join();
@@ -51,7 +63,7 @@ void SimAnalytics::Shutdown() {
 
 size_t SimAnalytics::RunningThreads() const {
     std::lock_guard lock(m_threadsMutex);
-    return m_threads.size();
+    return m_pending.size() + m_threads.size();
 }
 
 }  // namespace AdSim

@@ -13,6 +13,7 @@ void SimSdks::Pump() {
     m_mediation.Pump();
     m_appOpen.Pump();
     m_attribution.Pump();
+    m_analytics.Pump();
 }
 
 void SimSdks::SetPaid(int64_t micros, std::string currency) {

@@ -18,9 +18,9 @@
 #include "platform/Runtime.h"
 #include "platform/SoftwareRenderer.h"
 #include "platform/WindowLayout.h"
+#include "platform/sdl/LateText.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPng.h"
-#include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace Platform::Sdl {
@@ -99,7 +99,7 @@ std::string KeyName(SDL_Keycode key, Uint16 mod) {
 
 class SdlBackend : public Backend {
 public:
-    SdlBackend(const BackendOptions& options, Runtime& runtime)
+    explicit SdlBackend(const BackendOptions& options)
         : m_headless(options.headless), m_logical(options.screen) {
         const int w = static_cast<int>(options.screen.x);
         const int h = static_cast<int>(options.screen.y);
@@ -133,7 +133,10 @@ public:
             if (!m_renderer && !m_windowPixels) throw std::runtime_error(SdlError("SDL_CreateRenderer"));
             if (m_renderer) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         }
-        runtime.SetText(std::make_unique<SdlText>());
+    }
+
+    void OpenText(Runtime& runtime) override {
+        if (!runtime.Text()) runtime.SetText(std::make_unique<LateText>());
     }
 
     void OpenAudio(Runtime& runtime) override {
@@ -269,9 +272,10 @@ public:
     }
 
 private:
-    // Headless: the frame is an Image of ours that SDL only wraps (for writing PNGs).
+    // Headless: the frame is an Image of ours that SDL only wraps (for writing PNGs). Left unset: the
+    // renderer paints every pixel of a frame it has not drawn before.
     void MakeFrame() {
-        m_frame = std::make_unique<Image>(m_size.first, m_size.second, 0xFF000000u);
+        m_frame = Image::Unpainted(m_size.first, m_size.second);
         m_surface = SDL_CreateRGBSurfaceWithFormatFrom(m_frame->Pixels(), m_size.first, m_size.second, 32,
                                                        m_size.first * 4, SDL_PIXELFORMAT_ARGB8888);
         if (!m_surface) throw std::runtime_error(SdlError("SDL_CreateRGBSurfaceWithFormatFrom"));
@@ -488,7 +492,7 @@ private:
     std::optional<SDL_FingerID> m_finger;  // the finger that is the touch
     std::unique_ptr<SdlWindow> m_window;
     std::pair<int, int> m_size;      // headless: the frame's width and height
-    std::unique_ptr<Image> m_frame;  // headless: the pixels m_surface shows, while they are needed
+    std::shared_ptr<Image> m_frame;  // headless: the pixels m_surface shows, while they are needed
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     bool m_windowPixels = false;  // our renderer draws into the window's own pixels instead
@@ -506,12 +510,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateBackend(const BackendOptions& options, Runtime& runtime) {
+std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
     if (options.headless) {
         // Dummy audio: the mixer runs (so sounds are exercised) but nothing reaches a device.
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    return std::make_unique<SdlBackend>(options, runtime);
+    return std::make_unique<SdlBackend>(options);
 }
 
 }  // namespace Platform::Sdl

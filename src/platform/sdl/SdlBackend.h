@@ -19,9 +19,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Opens SDL and installs its text rasterizer into `runtime` (sound comes with Backend::OpenAudio).
-// Throws NoDisplay when a window cannot be shown anywhere, std::runtime_error with a clear message when
-// SDL cannot start for another reason.
-std::unique_ptr<Backend> CreateBackend(const BackendOptions& options, Runtime& runtime);
+// Opens SDL (text comes with Backend::OpenText, sound with Backend::OpenAudio). Throws NoDisplay when a
+// window cannot be shown anywhere, std::runtime_error with a clear message when SDL cannot start for
+// another reason.
+std::unique_ptr<Backend> CreateBackend(const BackendOptions& options);
 
 }  // namespace Platform::Sdl

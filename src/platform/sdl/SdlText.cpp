@@ -1,17 +1,29 @@
 #include "platform/sdl/SdlText.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/SdlTtf.h"
+
 namespace Platform::Sdl {
 
-void SdlText::FontDeleter::operator()(void* font) const { TTF_CloseFont(static_cast<TTF_Font*>(font)); }
+namespace {
 
-SdlText::SdlText() {
-    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+const SdlTtf& LoadTtf() {
+    std::string why;
+    const SdlTtf* ttf = SdlTtf::Load(why);
+    if (!ttf) throw std::runtime_error(why + "; the game cannot show text without it (install libsdl2-ttf-2.0-0)");
+    return *ttf;
+}
+
+}  // namespace
+
+void SdlText::FontDeleter::operator()(void* font) const { ttf->CloseFont(static_cast<TTF_Font*>(font)); }
+
+SdlText::SdlText() : m_ttf(&LoadTtf()) {
+    if (!m_ttf->WasInit() && m_ttf->Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     if (!FontFor(32, false) || !FontFor(32, true))
         throw std::runtime_error(std::string("SDL_ttf: cannot open the font " GAME_FONT ": ") + TTF_GetError() +
                                  " (install fonts-dejavu-core)");
@@ -22,14 +34,14 @@ SdlText::~SdlText() { m_faces.clear(); }
 void* SdlText::FontFor(int pixelHeight, bool bold) {
     Face& face = m_faces[bold];
     if (!face.font) {
-        TTF_Font* font = TTF_OpenFont(bold ? GAME_FONT_BOLD : GAME_FONT, pixelHeight);
+        TTF_Font* font = m_ttf->OpenFont(bold ? GAME_FONT_BOLD : GAME_FONT, pixelHeight);
         if (!font) return nullptr;
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        face.font.reset(font);
+        m_ttf->SetFontHinting(font, TTF_HINTING_LIGHT);
+        face.font = std::unique_ptr<void, FontDeleter>(font, FontDeleter{m_ttf});
         face.size = pixelHeight;
     }
     if (face.size != pixelHeight) {
-        if (TTF_SetFontSize(static_cast<TTF_Font*>(face.font.get()), pixelHeight) != 0) return nullptr;
+        if (m_ttf->SetFontSize(static_cast<TTF_Font*>(face.font.get()), pixelHeight) != 0) return nullptr;
         face.size = pixelHeight;
     }
     return face.font.get();
@@ -40,7 +52,7 @@ ImagePtr SdlText::Render(std::string_view utf8, int pixelHeight, bool bold) {
     auto* font = static_cast<TTF_Font*>(FontFor(pixelHeight, bold));
     if (!font) return nullptr;
     const std::string text(utf8);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = m_ttf->RenderUtf8Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);

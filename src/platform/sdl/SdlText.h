@@ -1,4 +1,5 @@
-// Text pictures from the DejaVu TrueType font through SDL_ttf; needs no window.
+// Text pictures from the DejaVu TrueType font through SDL_ttf, which is opened only when an SdlText is
+// made (its font libraries are not needed before then); needs no window.
 #pragma once
 
 #include <map>
@@ -8,10 +9,12 @@
 
 namespace Platform::Sdl {
 
+struct SdlTtf;
+
 class SdlText : public TextRasterizer {
 public:
-    // Opens the fonts found at build time. Throws std::runtime_error with a clear message when the
-    // font files cannot be opened.
+    // Opens SDL_ttf and the fonts found at build time. Throws std::runtime_error with a clear message
+    // when the library or the font files cannot be opened.
     SdlText();
     ~SdlText() override;
 
@@ -19,6 +22,7 @@ public:
 
 private:
     struct FontDeleter {
+        const SdlTtf* ttf;
         void operator()(void* font) const;
     };
     // The face of `bold`, set to `pixelHeight`. One open font per face: opening the file again for each
@@ -29,6 +33,7 @@ private:
         std::unique_ptr<void, FontDeleter> font;
         int size = 0;
     };
+    const SdlTtf* m_ttf;
     std::map<bool, Face> m_faces;
 };
 

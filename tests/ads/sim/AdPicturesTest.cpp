@@ -1,5 +1,6 @@
-// The full-screen ads' big picture: painted beside the main thread at each show, in place from the
-// panel's second frame on, and let go of with the panel when the ad closes.
+// The full-screen ads' big picture: painted beside the main thread at each show, held smaller and
+// stretched smoothly on a large screen, in place from the panel's second frame on, and let go of with
+// the panel when the ad closes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -64,8 +65,23 @@ TEST_P(AdPicturesTest, ThePictureArrivesAtTheSecondFrameAtItsShownSize) {
     Frames();
     ASSERT_TRUE(picture->sprite);
     EXPECT_EQ(picture->color.a, 1);
-    EXPECT_NEAR(picture->sprite->Width(), picture->size.x, 1) << "drawn at its own pixel size";
-    EXPECT_NEAR(picture->sprite->Height(), picture->size.y, 1);
+    const Platform::Vec2 held = AdSim::HeldPictureSize(picture->size);
+    EXPECT_LT(held.x, picture->size.x) << "held smaller on a large screen";
+    EXPECT_NEAR(picture->sprite->Width(), held.x, 1);
+    EXPECT_NEAR(picture->sprite->Height(), held.y, 1);
+    EXPECT_TRUE(picture->sprite->Smooth()) << "stretched smoothly to its shown size";
+}
+
+TEST(AdPictureSize, HeldSmallerOnlyOnLargeScreensAndWithItsShape) {
+    struct Case {
+        float shown, held;
+    };
+    for (const Case c : {Case{300, 300}, Case{540, 540}, Case{600, 540}, Case{810, 540}, Case{972, 648},
+                         Case{1944, 1296}}) {
+        const Platform::Vec2 held = AdSim::HeldPictureSize({c.shown, c.shown * 700 / 720});
+        EXPECT_FLOAT_EQ(held.x, c.held) << c.shown;
+        EXPECT_FLOAT_EQ(held.y, c.held * 700 / 720) << c.shown;
+    }
 }
 
 TEST_P(AdPicturesTest, AClosedAdLeavesNoPictureAndTheNextShowPaintsItAgain) {

@@ -1,8 +1,10 @@
 // The records of the simulated analytics and attribution SDKs (one JSON object a line, read back
-// exactly), and the analytics dependency answer on a thread of its own.
+// exactly), and the analytics dependency answer on a thread of its own, started at the next pump.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <future>
 #include <thread>
 
 #include "SimFixture.h"
@@ -108,6 +110,26 @@ TEST_F(RecordsTest, ThreadsTheDependencyAnswerArrivesOnAWorkerThread) {
     EXPECT_EQ(lines[0], (nlohmann::json{{"collection", true}}));
 }
 
+// The threads of this process.
+size_t ProcessThreads() {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
+TEST_F(RecordsTest, ThreadsTheAnswerStartsNoThreadBeforeTheNextPump) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const size_t before = ProcessThreads();
+    sims->Analytics().CheckAndFixDependenciesAsync([released](AdSdk::DependencyStatus) { released.wait(); });
+    EXPECT_EQ(ProcessThreads(), before) << "nothing runs beside the frame that asked";
+    sims->Pump();
+    EXPECT_EQ(ProcessThreads(), before + 1) << "the answer waits on its own thread";
+    release.set_value();
+    sims->Shutdown();
+    EXPECT_EQ(sims->Analytics().RunningThreads(), 0u);
+}
+
 TEST_F(RecordsTest, ThreadsNoneIsLeftAfterShutdown) {
     for (int i = 0; i < 3; ++i) sims->Analytics().CheckAndFixDependenciesAsync([](AdSdk::DependencyStatus) {});
     EXPECT_EQ(sims->Analytics().RunningThreads(), 3u);
@@ -121,6 +143,7 @@ TEST_F(RecordsTest, ThreadsEventsFromTheWorkerAndTheMainThreadNeverShareALine) {
     sims->Analytics().CheckAndFixDependenciesAsync([this](AdSdk::DependencyStatus) {
         for (int i = 0; i < 200; ++i) sims->Analytics().LogEvent("worker", {{"i", static_cast<double>(i)}});
     });
+    sims->Pump();  // the worker starts, and writes while the main thread does
     for (int i = 0; i < 200; ++i) sims->Analytics().LogEvent("main", {{"i", static_cast<double>(i)}});
     sims->Shutdown();
     const auto lines = Records(dir / AdSim::SimAnalytics::FILE_NAME);  // a torn line would not parse
