@@ -202,6 +202,21 @@ void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const 
     for (const Scored& s : scored) moves.push_back(s.move);
 }
 
+bool MoveGenerator::BaresACard(const Position& p, const Move& m) {
+    return m.kind == Move::ColumnToColumn && m.index > p.down[m.from];
+}
+
+void MoveGenerator::FollowUps(const Position& after, const Move& first, std::vector<Move>& moves) const {
+    Generate(after, moves);
+    const int bared = first.from;
+    // Only the moved card itself could also go back onto the bared card, which undoes `first`.
+    const auto uses = [&](const Move& m) {
+        if (m.kind == Move::ColumnToFoundation) return m.from == bared;
+        return m.kind != Move::TalonToFoundation && m.to == bared && !(m.kind == Move::ColumnToColumn && m.from == first.to);
+    };
+    moves.erase(std::remove_if(moves.begin(), moves.end(), [&](const Move& m) { return !uses(m); }), moves.end());
+}
+
 // A move between columns is tried only where it may help at once: it turns a card up, it empties a
 // column for a King that waits for one, or it bares a card that can go to its foundation or take a
 // card waiting for it. Any other such move can wait until just before the move it prepares.

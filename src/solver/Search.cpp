@@ -68,7 +68,7 @@ Verdict Search::Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSe
     for (;;) {
         Frame& frame = m_Frames[m_Depth];
         if (frame.next == frame.moves.size()) {
-            Leave(frame);
+            if (!frame.passing) Leave(frame);
             if (m_Depth == 0) return m_Cut ? Verdict::Unknown : Verdict::Lost;
             uint32_t& parentLow = m_Frames[m_Depth - 1].low;
             parentLow = std::min(parentLow, frame.low);
@@ -87,6 +87,15 @@ Verdict Search::Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSe
         Frame& child = m_Frames[m_Depth + 1];
         child.position = parent.position;
         child.position.Apply(move);
+        if (!parent.passing && MoveGenerator::BaresACard(parent.position, move)) {
+            child.safe.clear();
+            child.next = 0;
+            child.passing = true;
+            child.low = UINT32_MAX;
+            generator.FollowUps(child.position, move, child.moves);
+            ++m_Depth;
+            continue;
+        }
         const Entry entry = Enter(child, parent.low, generator, keys, rules);
         if (entry == Entry::Seen) continue;
         ++m_Depth;
@@ -99,6 +108,7 @@ Search::Entry Search::Enter(Frame& frame, uint32_t& low, const MoveGenerator& ge
     frame.safe.clear();
     frame.moves.clear();
     frame.next = 0;
+    frame.passing = false;
     generator.ApplySafeMoves(frame.position, frame.safe);
     if (IsWon(frame.position, rules)) return Entry::Won;
     const PositionKey key = keys.Make(frame.position);
