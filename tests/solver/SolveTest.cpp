@@ -139,6 +139,30 @@ TEST_F(SolveTest, ACardComesBackFromItsFoundationWhenNothingElseWins) {
     }
 }
 
+TEST_F(SolveTest, AJackMovesOverOnlyToLetTheQueenBeneathGoHome) {
+    // The Queen of suit 0 holds the Jack of suit 2 above the Ten of suit 2, face down; the only way on
+    // is the Jack onto the Queen of suit 1 and then the bared Queen home. Nothing else can move: both
+    // red Kings lie face down, the Kings in columns 2 and 3 gain nothing from an empty column, and no
+    // card coming back from a foundation would have a place.
+    PileLists piles;
+    FlipCounts flips{};
+    FillFoundations(piles, {11, 11, 9, 12});
+    piles[6] = {Card(13, 3), Card(13, 2), Card(12, 2), Card(10, 2), Card(12, 0), Card(11, 2)};
+    flips[6] = 4;
+    piles[1] = {Card(12, 1)};
+    piles[2] = {Card(13, 0)};
+    piles[3] = {Card(13, 1)};
+    for (const Variant& v : VARIANTS) {
+        Load(piles, flips, {}, {});
+        const Solver::Result r = SolveHere(v);
+        ASSERT_EQ(r.verdict, Verdict::Won) << Name(v);
+        ASSERT_GE(r.steps.size(), 2u) << Name(v);
+        EXPECT_EQ(r.steps[0], (Solver::Step{Solver::Step::Kind::Move, 6, 5, 1, Card(11, 2)})) << Name(v);
+        EXPECT_EQ(r.steps[1], (Solver::Step{Solver::Step::Kind::Move, 6, 4, 7, Card(12, 0)})) << Name(v);
+        EXPECT_TRUE(Replay(r.steps, v.rules, v.draw)) << Name(v);
+    }
+}
+
 TEST_F(SolveTest, TheGameCountsAPositionWithEveryColumnCardFaceUpAsWon) {
     // The game finishes by itself from here; plain Klondike has to play it out, and can.
     PileLists piles;
