@@ -202,17 +202,21 @@ void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const 
     for (const Scored& s : scored) moves.push_back(s.move);
 }
 
-bool MoveGenerator::BaresACard(const Position& p, const Move& m) {
-    return m.kind == Move::ColumnToColumn && m.index > p.down[m.from];
+bool MoveGenerator::FreesAPlace(const Position& p, const Move& m) {
+    return m.kind == Move::ColumnToColumn && (m.index > p.down[m.from] || m.index == 0);
 }
 
-void MoveGenerator::FollowUps(const Position& after, const Move& first, std::vector<Move>& moves) const {
+void MoveGenerator::FollowUps(const Position& before, const Move& first, const Position& after,
+                              std::vector<Move>& moves) const {
     Generate(after, moves);
-    const int bared = first.from;
-    // Only the moved card itself could also go back onto the bared card, which undoes `first`.
+    const int freed = first.from;
+    // Where the moved cards now begin: moving them straight back would undo `first`. (A run that
+    // holds them further up, as a King's run going into the emptied column, is a move of its own.)
+    const int movedBack = after.count[first.to] - (before.count[first.from] - first.index);
     const auto uses = [&](const Move& m) {
-        if (m.kind == Move::ColumnToFoundation) return m.from == bared;
-        return m.kind != Move::TalonToFoundation && m.to == bared && !(m.kind == Move::ColumnToColumn && m.from == first.to);
+        if (m.kind == Move::ColumnToFoundation) return m.from == freed;
+        if (m.kind == Move::TalonToFoundation || m.to != freed) return false;
+        return !(m.kind == Move::ColumnToColumn && m.from == first.to && m.index == movedBack);
     };
     moves.erase(std::remove_if(moves.begin(), moves.end(), [&](const Move& m) { return !uses(m); }), moves.end());
 }

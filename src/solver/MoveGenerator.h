@@ -20,13 +20,15 @@ public:
     // moving to an empty one, one of several empty columns) are left out.
     void Generate(const Position& position, std::vector<Move>& moves) const;
 
-    // A move between columns that bares a face-up card is only worth making just before a move that
-    // uses that card: it goes to its foundation, or the other card that fits it is laid on it. So
-    // the search makes such a move only together with one of those (any moves between the two could
-    // as well come first, since none of them can use the two cards it concerns).
-    static bool BaresACard(const Position& position, const Move& move);
-    // The moves of `after`, the position after `first` (which BaresACard), that use the card it bared.
-    void FollowUps(const Position& after, const Move& first, std::vector<Move>& moves) const;
+    // A move between columns that bares a face-up card or empties a column is only worth making just
+    // before a move that uses what it freed: the bared card goes to its foundation or the other card
+    // that fits it is laid on it, or a King fills the empty column. So the search makes such a move
+    // only together with one of those (any moves between the two could as well come first, since none
+    // of them can use the cards or the column it concerns).
+    static bool FreesAPlace(const Position& position, const Move& move);
+    // The moves of `after`, the position `first` (which FreesAPlace) leads to from `before`, that use
+    // what it freed.
+    void FollowUps(const Position& before, const Move& first, const Position& after, std::vector<Move>& moves) const;
 
     // `card` may go to its foundation now and no winning line needs it anywhere else: every card that
     // could be laid on it, and every card that could be laid on those, is on a foundation already.

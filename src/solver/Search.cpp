@@ -39,7 +39,8 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     // bad early choice hides from one order is often found at once by another. What a round proves
     // lost is skipped by the rounds after it, and once the short rounds have had their share of the
     // nodes or the time, the last one gets all that is left: a loss that needs most of the budget can
-    // still be proved (a round that ends without running out proves one).
+    // still be proved (a round that ends without running out proves one). A round that had to cut off
+    // a line too long proves nothing, and the next tries another order.
     for (int round = 0;; ++round) {
         m_Table.Clear();
         m_Lost.NewRound();
@@ -49,7 +50,7 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
         m_RoundEnd = last ? budget.nodes : m_Nodes + SHORT_ROUND_NODES;
         m_Frames[0].position = root;
         result.verdict = Run(MoveGenerator(draw, rules, round), keys, rules);
-        if (result.verdict != Verdict::Unknown || m_Cut || last || m_OutOfTime) break;
+        if (result.verdict != Verdict::Unknown || last || m_OutOfTime) break;
     }
     result.nodes = m_Nodes;
     if (result.verdict == Verdict::Won) result.steps = WriteSteps(root, Line(m_Depth), draw, rules);
@@ -87,12 +88,12 @@ Verdict Search::Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSe
         Frame& child = m_Frames[m_Depth + 1];
         child.position = parent.position;
         child.position.Apply(move);
-        if (!parent.passing && MoveGenerator::BaresACard(parent.position, move)) {
+        if (!parent.passing && MoveGenerator::FreesAPlace(parent.position, move)) {
             child.safe.clear();
             child.next = 0;
             child.passing = true;
             child.low = UINT32_MAX;
-            generator.FollowUps(child.position, move, child.moves);
+            generator.FollowUps(parent.position, move, child.position, child.moves);
             ++m_Depth;
             continue;
         }
