@@ -62,6 +62,39 @@ TEST(PositionKeyTest, TakingATalonCardChangesTheKey) {
     EXPECT_FALSE(keys.Make(root) == keys.Make(p));
 }
 
+// A layout entered with the waste at 4 can reach sizes 7, 10, ... and the whole pass too, but not 5.
+TEST(TranspositionTableTest, ALayoutSeenFromAWasteCoversTheWastesItReaches) {
+    const Solver::Position root = Dealt();  // 24 talon cards
+    const Solver::KeyMaker keys(root, DrawCount::Three, RuleSet::Standard);
+    auto at = [&](int waste) {
+        Solver::Position p = root;
+        p.waste = static_cast<uint8_t>(waste);
+        return keys.Make(p);
+    };
+    struct Case {
+        int first, then;
+        bool thenIsNew;
+    };
+    const Case cases[] = {
+        {4, 10, false}, {4, 0, false}, {4, 24, false}, {10, 4, true}, {0, 4, true}, {4, 5, true}, {5, 4, true},
+    };
+    for (const Case& c : cases) {
+        Solver::TranspositionTable table(64);
+        EXPECT_TRUE(table.Insert(at(c.first)));
+        EXPECT_EQ(table.Insert(at(c.then)), c.thenIsNew) << "waste " << c.first << " then " << c.then;
+    }
+    // Two wastes that each reach something the other does not, together cover both.
+    Solver::TranspositionTable table(64);
+    EXPECT_TRUE(table.Insert(at(4)));
+    EXPECT_TRUE(table.Insert(at(5)));
+    EXPECT_FALSE(table.Insert(at(8)));
+    EXPECT_FALSE(table.Insert(at(5)));
+    // Another layout is another entry, whatever its waste.
+    Solver::Position other = root;
+    other.Apply({Solver::Move::TalonToColumn, 3, 0, 6});
+    EXPECT_TRUE(table.Insert(keys.Make(other)));
+}
+
 TEST(TranspositionTableTest, RemembersKeysUntilClearedWithinItsFixedRoom) {
     Solver::TranspositionTable table(64);
     const size_t capacity = table.Capacity();
