@@ -49,6 +49,10 @@ TEST(PositionKeyTest, WasteSizesOfAFullPassShareAKeyOthersDoNot) {
     EXPECT_EQ(keys.Make(root), keys.Make(a));
     EXPECT_EQ(keys.Make(a), keys.Make(b));
     EXPECT_FALSE(keys.Make(a) == keys.Make(c));
+    // Off the pass the key keeps what the stock reaches from there; the places and the bucket stay.
+    EXPECT_EQ(keys.Make(c).Reach(), Solver::ReachableWasteSizes(24, 4, DrawCount::Three, RuleSet::Standard));
+    EXPECT_TRUE(keys.Make(a).SamePlaces(keys.Make(c)));
+    EXPECT_EQ(keys.Make(a).Hash(), keys.Make(c).Hash());
     // With one card a press every size reaches every card.
     const Solver::KeyMaker ones(root, DrawCount::One, RuleSet::Standard);
     EXPECT_EQ(ones.Make(a), ones.Make(c));
