@@ -1,7 +1,5 @@
-// The compact key of a position within one search. Face-down cards and foundations follow from the
-// rest, so only the face-up runs, the face-down counts and which talon cards are left are kept; where
-// the waste stands is kept as the waste sizes the stock can reach from there, because a position
-// reaching more of them can do everything one reaching fewer can.
+// The compact key of a position within one search: the face-up runs, the face-down counts, the talon
+// cards left and the waste sizes the stock can reach (face-down cards and foundations follow from these).
 #pragma once
 
 #include <array>
@@ -13,6 +11,9 @@
 
 namespace Solver {
 
+// Where the waste stands is kept as the sizes reachable from there, because a position reaching more
+// of them can do everything one reaching fewer can, in as many moves. That holds for the search only
+// while MoveGenerator offers, with more talon cards at hand, every move it offers with fewer.
 // Bits 25 to 49 of the last word hold the reachable waste sizes, bits 50 to 63 stay zero for the
 // table's own use; the other bits tell positions apart up to where the waste stands.
 struct PositionKey {
