@@ -43,7 +43,7 @@ private:
         uint32_t low = 0;
         size_t slot = 0;     // where the lost table holds it
         size_t settle = 0;   // the size of m_Unsettled when it was entered
-        // Halfway through a pair of moves (MoveGenerator::FreesAPlace): not entered as a position of
+        // Halfway through a pair of moves (MoveGenerator::Prepares): not entered as a position of
         // its own, and only the second moves of the pair are tried from it.
         bool passing = false;
     };
