@@ -204,7 +204,7 @@ void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const 
 
 bool MoveGenerator::Prepares(const Position& p, const Move& m) const {
     if (m.kind == Move::TalonToColumn) return m_Draw == DrawCount::One;
-    return m.kind == Move::ColumnToColumn && (m.index > p.down[m.from] || m.index == 0);
+    return m.kind == Move::ColumnToColumn && m.index > p.down[m.from];
 }
 
 void MoveGenerator::FollowUps(const Position& before, const Move& first, const Position& after,
@@ -219,8 +219,7 @@ void MoveGenerator::FollowUps(const Position& before, const Move& first, const P
         return;
     }
     const int freed = first.from;
-    // Where the moved cards now begin: moving them straight back would undo `first`. (A run that
-    // holds them further up, as a King's run going into the emptied column, is a move of its own.)
+    // Where the moved cards now begin: moving them straight back would undo `first`.
     const int movedBack = after.count[first.to] - (before.count[first.from] - first.index);
     const auto uses = [&](const Move& m) {
         if (m.kind == Move::ColumnToFoundation) return m.from == freed;

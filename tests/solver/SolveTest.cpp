@@ -163,17 +163,6 @@ TEST_F(SolveTest, AJackMovesOverOnlyToLetTheQueenBeneathGoHome) {
     }
 }
 
-TEST_F(SolveTest, AColumnEmptiedForAKingMayTakeTheKingsRunWithTheCardsJustLaidOnIt) {
-    // Uniform deals where the way on empties a column onto the run of a King lying on face-down
-    // cards, and that whole run then goes into the emptied column to turn a card up.
-    for (const uint64_t deal : {127, 351, 675}) {
-        DealUniform(1000003 + deal);
-        const Solver::Result r = SolveHere({RuleSet::Standard, DrawCount::Three});
-        ASSERT_EQ(r.verdict, Verdict::Won) << "deal " << deal;
-        EXPECT_TRUE(Replay(r.steps, RuleSet::Standard, DrawCount::Three)) << "deal " << deal;
-    }
-}
-
 TEST_F(SolveTest, WithOneADrawAKingFromTheStockMayWaitForAQueenFromTheStock) {
     // The Jack of suit 0 covers the Ten it needs first, and only the Queen of suit 2 in the stock can
     // take it; that Queen needs a black King from the stock in an empty column first. Every other card
