@@ -202,21 +202,28 @@ void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const 
     for (const Scored& s : scored) moves.push_back(s.move);
 }
 
-bool MoveGenerator::FreesAPlace(const Position& p, const Move& m) {
-    return m.kind == Move::ColumnToColumn && (m.index > p.down[m.from] || m.index == 0);
+bool MoveGenerator::Prepares(const Position& p, const Move& m) const {
+    if (m.kind == Move::TalonToColumn) return m_Draw == DrawCount::One;
+    return m.kind == Move::ColumnToColumn && m.index > p.down[m.from];
 }
 
 void MoveGenerator::FollowUps(const Position& before, const Move& first, const Position& after,
                               std::vector<Move>& moves) const {
     Generate(after, moves);
+    const auto laysOn = [](const Move& m, int column) {
+        return m.kind != Move::ColumnToFoundation && m.kind != Move::TalonToFoundation && m.to == column;
+    };
+    if (first.kind == Move::TalonToColumn) {
+        moves.erase(std::remove_if(moves.begin(), moves.end(), [&](const Move& m) { return !laysOn(m, first.to); }),
+                    moves.end());
+        return;
+    }
     const int freed = first.from;
-    // Where the moved cards now begin: moving them straight back would undo `first`. (A run that
-    // holds them further up, as a King's run going into the emptied column, is a move of its own.)
+    // Where the moved cards now begin: moving them straight back would undo `first`.
     const int movedBack = after.count[first.to] - (before.count[first.from] - first.index);
     const auto uses = [&](const Move& m) {
         if (m.kind == Move::ColumnToFoundation) return m.from == freed;
-        if (m.kind == Move::TalonToFoundation || m.to != freed) return false;
-        return !(m.kind == Move::ColumnToColumn && m.from == first.to && m.index == movedBack);
+        return laysOn(m, freed) && !(m.kind == Move::ColumnToColumn && m.from == first.to && m.index == movedBack);
     };
     moves.erase(std::remove_if(moves.begin(), moves.end(), [&](const Move& m) { return !uses(m); }), moves.end());
 }

@@ -88,7 +88,7 @@ Verdict Search::Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSe
         Frame& child = m_Frames[m_Depth + 1];
         child.position = parent.position;
         child.position.Apply(move);
-        if (!parent.passing && MoveGenerator::FreesAPlace(parent.position, move)) {
+        if (!parent.passing && generator.Prepares(parent.position, move)) {
             child.safe.clear();
             child.next = 0;
             child.passing = true;

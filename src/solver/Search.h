@@ -1,7 +1,7 @@
 // The search: depth first over the moves of MoveGenerator, every position entered once (as far as the
 // capped table remembers), safe foundation moves made on entry, in many short rounds with shaken move
-// orders and then one long one, stopped by a node or time budget. What a round proves lost is kept
-// for the rounds after it.
+// orders and then one long one, stopped by a node or time budget. A move that only prepares another
+// is made together with it, and what a round proves lost is kept for the rounds after it.
 // One Search keeps its tables between solves, so a thread that solves many deals allocates them once.
 #pragma once
 
@@ -22,7 +22,7 @@ namespace Solver {
 
 class Search {
 public:
-    static constexpr size_t DEFAULT_TABLE_ENTRIES = size_t{1} << 21;  // 64 MB, and half as many proofs
+    static constexpr size_t DEFAULT_TABLE_ENTRIES = size_t{1} << 21;  // 64 MB, and 40 MB of proofs
     // Longer lines than this are cut off, and a search that cut one can no longer prove a loss.
     static constexpr size_t MAX_DEPTH = 2000;
 
@@ -43,7 +43,7 @@ private:
         uint32_t low = 0;
         size_t slot = 0;     // where the lost table holds it
         size_t settle = 0;   // the size of m_Unsettled when it was entered
-        // Halfway through a pair of moves (MoveGenerator::FreesAPlace): not entered as a position of
+        // Halfway through a pair of moves (MoveGenerator::Prepares): not entered as a position of
         // its own, and only the second moves of the pair are tried from it.
         bool passing = false;
     };
