@@ -2,9 +2,10 @@
 // and prints the share won, lost and unknown with the time each verdict took (one deal on one core).
 // The first line set is checked against the published figure for standard Klondike, draw three.
 // Usage: winnable_share [--deals N] [--threads N] [--seed N] [--nodes N] [--seconds S] [--rows LIST]
-//                       [--only FILE] [--list-unknown]
+//                       [--only FILE] [--list-unknown] [--each]
 // (--rows 13 runs only the first and third line sets; --only solves just the deal numbers listed in
-// FILE, below --deals; --list-unknown prints the numbers of the deals left unknown)
+// FILE, below --deals; --list-unknown prints the numbers of the deals left unknown; --each prints one
+// line a deal: its number, verdict, positions and milliseconds, to compare two runs deal by deal)
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -45,6 +46,7 @@ struct Options {
     std::string rows = "1234";  // which line sets to run, by number
     std::string only;            // a file of deal numbers to solve instead of all of them
     bool listUnknown = false;
+    bool each = false;
 };
 
 struct Experiment {
@@ -58,6 +60,7 @@ struct Experiment {
 struct Outcome {
     Solver::Verdict verdict = Solver::Verdict::Unknown;
     double seconds = 0;
+    uint64_t nodes = 0;
 };
 
 template <typename T>
@@ -72,6 +75,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         if (flag == "--help") return false;
         if (flag == "--list-unknown") {
             o.listUnknown = true;
+            continue;
+        }
+        if (flag == "--each") {
+            o.each = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -167,7 +174,7 @@ std::vector<Outcome> SolveAll(const std::vector<Deal>& deals, const Experiment& 
             for (size_t i = first; i < std::min(first + BATCH, deals.size()); ++i) {
                 const Solver::Setup setup = Solver::FromDeck(deals[i]);
                 const Solver::Result r = search.Solve(*setup.position, e.draw, e.rules, o.budget);
-                outcomes[i] = {r.verdict, r.seconds};
+                outcomes[i] = {r.verdict, r.seconds, r.nodes};
                 won += r.verdict == Solver::Verdict::Won;
                 ++done;
             }
@@ -226,7 +233,7 @@ int main(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) {
         std::fprintf(stderr, "usage: winnable_share [--deals N] [--threads N] [--seed N] [--nodes N] [--seconds S] [--rows 1234]\n"
-                             "                      [--only FILE] [--list-unknown]\n");
+                             "                      [--only FILE] [--list-unknown] [--each]\n");
         return 2;
     }
     const Experiment experiments[] = {
@@ -255,6 +262,12 @@ int main(int argc, char** argv) {
             for (size_t k = 0; k < outcomes.size(); ++k)
                 if (outcomes[k].verdict == Solver::Verdict::Unknown) std::printf(" %zu", chosen[k]);
             std::printf("\n");
+        }
+        if (o.each) {
+            static constexpr const char* VERDICTS[] = {"won", "lost", "unknown"};
+            for (size_t k = 0; k < outcomes.size(); ++k)
+                std::printf("  deal %zu %s %llu %.1f\n", chosen[k], VERDICTS[static_cast<int>(outcomes[k].verdict)],
+                            static_cast<unsigned long long>(outcomes[k].nodes), outcomes[k].seconds * 1e3);
         }
         std::fflush(stdout);
     }

@@ -202,6 +202,32 @@ void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const 
     for (const Scored& s : scored) moves.push_back(s.move);
 }
 
+bool MoveGenerator::Prepares(const Position& p, const Move& m) const {
+    if (m.kind == Move::TalonToColumn) return m_Draw == DrawCount::One;
+    return m.kind == Move::ColumnToColumn && m.index > p.down[m.from];
+}
+
+void MoveGenerator::FollowUps(const Position& before, const Move& first, const Position& after,
+                              std::vector<Move>& moves) const {
+    Generate(after, moves);
+    const auto laysOn = [](const Move& m, int column) {
+        return m.kind != Move::ColumnToFoundation && m.kind != Move::TalonToFoundation && m.to == column;
+    };
+    if (first.kind == Move::TalonToColumn) {
+        moves.erase(std::remove_if(moves.begin(), moves.end(), [&](const Move& m) { return !laysOn(m, first.to); }),
+                    moves.end());
+        return;
+    }
+    const int freed = first.from;
+    // Where the moved cards now begin: moving them straight back would undo `first`.
+    const int movedBack = after.count[first.to] - (before.count[first.from] - first.index);
+    const auto uses = [&](const Move& m) {
+        if (m.kind == Move::ColumnToFoundation) return m.from == freed;
+        return laysOn(m, freed) && !(m.kind == Move::ColumnToColumn && m.from == first.to && m.index == movedBack);
+    };
+    moves.erase(std::remove_if(moves.begin(), moves.end(), [&](const Move& m) { return !uses(m); }), moves.end());
+}
+
 // A move between columns is tried only where it may help at once: it turns a card up, it empties a
 // column for a King that waits for one, or it bares a card that can go to its foundation or take a
 // card waiting for it. Any other such move can wait until just before the move it prepares.

@@ -20,6 +20,17 @@ public:
     // moving to an empty one, one of several empty columns) are left out.
     void Generate(const Position& position, std::vector<Move>& moves) const;
 
+    // Some moves are only worth making just before a move that uses what they made: a move between
+    // columns that bares a face-up card (it goes to its foundation, or the other card that fits it is
+    // laid on it), and with one card a draw a talon card laid on a column (a card is laid on it: any
+    // talon card can be had at any time). So the search makes such a move only together with one of
+    // those (any moves between the two could as well come first, since none of them can use the
+    // cards it concerns).
+    bool Prepares(const Position& position, const Move& move) const;
+    // The moves of `after`, the position `first` (which Prepares) leads to from `before`, that use
+    // what it made.
+    void FollowUps(const Position& before, const Move& first, const Position& after, std::vector<Move>& moves) const;
+
     // `card` may go to its foundation now and no winning line needs it anywhere else: every card that
     // could be laid on it, and every card that could be laid on those, is on a foundation already.
     static bool IsSafe(const Position& position, int card);

@@ -10,7 +10,9 @@ namespace Solver {
 namespace {
 
 constexpr int COLUMN_BITS = 25;
-constexpr uint64_t ON_PASS = 31;  // the waste stands where a full pass would put it
+constexpr int TALON_HALF = Position::MAX_TALON / 2;  // talon bits kept in each of the first two words
+constexpr uint64_t HALF_MASK = (uint64_t{1} << TALON_HALF) - 1;
+static_assert(PositionKey::REACH_SHIFT == COLUMN_BITS, "the reachable sizes follow the last column");
 
 // Face-down count (3 bits), run length (4), the run's first card (6), and one bit a card above it
 // for which of the two suits of its colour it has (12).
@@ -27,18 +29,21 @@ uint32_t ColumnCode(const Position& p, int column) {
 }  // namespace
 
 uint64_t PositionKey::Hash() const {
-    uint64_t h = 0x9e3779b97f4a7c15ull;
-    for (const uint64_t w : words) {
-        h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-        h *= 0xbf58476d1ce4e5b9ull;
+    // Every bit of every word must reach the low bits that choose the bucket.
+    uint64_t h = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint64_t w = i < 3 ? words[i] : words[i] & ((uint64_t{1} << REACH_SHIFT) - 1);
+        h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 32;
     }
-    return h ^ (h >> 31);
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ull;
+    return h ^ (h >> 32);
 }
 
-KeyMaker::KeyMaker(const Position& root, DrawCount draw, RuleSet rules) {
+KeyMaker::KeyMaker(const Position& root, DrawCount draw, RuleSet rules) : m_Draw(draw), m_Rules(rules) {
     m_TalonIndex.fill(-1);
     for (int i = 0; i < root.talonCount; ++i) m_TalonIndex[root.talon[i]] = static_cast<int8_t>(i);
-    for (int n = 0; n <= Position::MAX_TALON; ++n) m_PassSizes[n] = PassWasteSizes(n, draw, rules);
 }
 
 PositionKey KeyMaker::Make(const Position& p) const {
@@ -57,14 +62,13 @@ PositionKey KeyMaker::Make(const Position& p) const {
 
     uint64_t talon = 0;
     for (int i = 0; i < p.talonCount; ++i) talon |= uint64_t{1} << m_TalonIndex[p.talon[i]];
-    const bool onPass = (m_PassSizes[p.talonCount] >> p.waste) & 1;
-    const uint64_t waste = onPass ? ON_PASS : p.waste;
+    const uint64_t reach = ReachableWasteSizes(p.talonCount, p.waste, m_Draw, m_Rules);
 
     PositionKey key;
-    key.words[0] = codes[0] | uint64_t{codes[1]} << COLUMN_BITS;
-    key.words[1] = codes[2] | uint64_t{codes[3]} << COLUMN_BITS;
+    key.words[0] = codes[0] | uint64_t{codes[1]} << COLUMN_BITS | (talon & HALF_MASK) << (2 * COLUMN_BITS);
+    key.words[1] = codes[2] | uint64_t{codes[3]} << COLUMN_BITS | (talon >> TALON_HALF) << (2 * COLUMN_BITS);
     key.words[2] = codes[4] | uint64_t{codes[5]} << COLUMN_BITS;
-    key.words[3] = codes[6] | talon << COLUMN_BITS | waste << (COLUMN_BITS + Position::MAX_TALON);
+    key.words[3] = codes[6] | reach << PositionKey::REACH_SHIFT;
     return key;
 }
 

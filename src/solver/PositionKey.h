@@ -1,6 +1,5 @@
-// The exact compact key of a position within one search: equal keys mean positions from which the
-// same things can be done. Face-down cards and foundations follow from the rest, so only the face-up
-// runs, the face-down counts and which talon cards are left (and where the waste stands) are kept.
+// The compact key of a position within one search: the face-up runs, the face-down counts, the talon
+// cards left and the waste sizes the stock can reach (face-down cards and foundations follow from these).
 #pragma once
 
 #include <array>
@@ -8,16 +7,29 @@
 
 #include "solver/Position.h"
 #include "solver/Rules.h"
+#include "solver/Talon.h"
 
 namespace Solver {
 
-// Bits 54 to 63 of the last word stay zero for the table's own use.
+// Where the waste stands is kept as the sizes reachable from there, because a position reaching more
+// of them can do everything one reaching fewer can, in as many moves. That holds for the search only
+// while MoveGenerator offers, with more talon cards at hand, every move it offers with fewer.
+// Bits 25 to 49 of the last word hold the reachable waste sizes, bits 50 to 63 stay zero for the
+// table's own use; the other bits tell positions apart up to where the waste stands.
 struct PositionKey {
+    static constexpr int REACH_SHIFT = 25;
+    static constexpr uint64_t REACH_MASK = ((uint64_t{1} << (Position::MAX_TALON + 1)) - 1) << REACH_SHIFT;
+
     std::array<uint64_t, 4> words{};
 
-    bool operator==(const PositionKey& o) const {
-        return words[0] == o.words[0] && words[1] == o.words[1] && words[2] == o.words[2] && words[3] == o.words[3];
+    bool operator==(const PositionKey& o) const { return words == o.words; }
+    WasteSizes Reach() const { return static_cast<WasteSizes>((words[3] & REACH_MASK) >> REACH_SHIFT); }
+    // The same cards in the same places, wherever the waste stands.
+    bool SamePlaces(const PositionKey& o) const {
+        return words[0] == o.words[0] && words[1] == o.words[1] && words[2] == o.words[2] &&
+               ((words[3] ^ o.words[3]) & ~REACH_MASK) == 0;
     }
+    // Depends only on the places, so that every waste size of one layout meets in one bucket.
     uint64_t Hash() const;
 };
 
@@ -30,7 +42,8 @@ public:
 
 private:
     std::array<int8_t, 52> m_TalonIndex{};  // a card's place in the root's talon, or -1
-    std::array<uint32_t, Position::MAX_TALON + 1> m_PassSizes{};  // PassWasteSizes by talon count
+    DrawCount m_Draw;
+    RuleSet m_Rules;
 };
 
 }  // namespace Solver

@@ -1,6 +1,8 @@
 // The depth-first search with its explicit stack of frames.
 #include "solver/Search.h"
 
+#include <algorithm>
+
 #include "solver/DeadEnd.h"
 #include "solver/Steps.h"
 
@@ -12,6 +14,7 @@ constexpr uint64_t CLOCK_EVERY = 1024;
 // Short rounds: a win that one move order misses is often quick in another.
 constexpr uint64_t SHORT_ROUND_NODES = 2000;
 constexpr uint64_t SHORT_ROUNDS_SHARE = 3;  // the short rounds take up to a third of the budget
+constexpr size_t NO_SLOT = SIZE_MAX;
 
 bool IsWon(const Position& p, RuleSet rules) {
     // The game finishes by itself once no column card lies face down.
@@ -19,12 +22,12 @@ bool IsWon(const Position& p, RuleSet rules) {
 }
 }  // namespace
 
-Search::Search(size_t tableEntries) : m_Table(tableEntries) {}
+Search::Search(size_t tableEntries) : m_Table(tableEntries), m_Lost(tableEntries / 2) {}
 
 Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const Budget& budget) {
     m_Started = Clock::now();
     m_Budget = budget;
-    m_Table.Clear();
+    m_Lost.NewSolve();
     m_Nodes = 0;
     m_OutOfTime = false;
     m_Cut = false;
@@ -33,19 +36,21 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     const KeyMaker keys(root, draw, rules);
     Result result;
     // Many short rounds, each a complete search with its own shake of the move order: a line that a
-    // bad early choice hides from one order is often found at once by another. Every round starts
-    // afresh, so once the short rounds have had their share of the nodes or the time, the last one
-    // gets all that is left: a loss that needs most of the budget can still be proved (a round that
-    // ends without running out proves one).
+    // bad early choice hides from one order is often found at once by another. What a round proves
+    // lost is skipped by the rounds after it, and once the short rounds have had their share of the
+    // nodes or the time, the last one gets all that is left: a loss that needs most of the budget can
+    // still be proved (a round that ends without running out proves one). A round that had to cut off
+    // a line too long proves nothing, and the next tries another order.
     for (int round = 0;; ++round) {
         m_Table.Clear();
+        m_Lost.NewRound();
         m_Cut = false;
         const bool last = m_Nodes + SHORT_ROUND_NODES > budget.nodes / SHORT_ROUNDS_SHARE ||
                           Elapsed() >= budget.seconds / SHORT_ROUNDS_SHARE;
         m_RoundEnd = last ? budget.nodes : m_Nodes + SHORT_ROUND_NODES;
         m_Frames[0].position = root;
         result.verdict = Run(MoveGenerator(draw, rules, round), keys, rules);
-        if (result.verdict != Verdict::Unknown || m_Cut || last || m_OutOfTime) break;
+        if (result.verdict != Verdict::Unknown || last || m_OutOfTime) break;
     }
     result.nodes = m_Nodes;
     if (result.verdict == Verdict::Won) result.steps = WriteSteps(root, Line(m_Depth), draw, rules);
@@ -55,12 +60,19 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
 
 Verdict Search::Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules) {
     m_Depth = 0;
-    const Entry rootEntry = Enter(m_Frames[0], generator, keys, rules);
+    m_Numbered = 0;
+    m_Unsettled.clear();
+    uint32_t rootLow = 0;
+    const Entry rootEntry = Enter(m_Frames[0], rootLow, generator, keys, rules);
     if (rootEntry == Entry::Won) return Verdict::Won;
+    if (rootEntry == Entry::Seen) return Verdict::Lost;  // proved by an earlier round
     for (;;) {
         Frame& frame = m_Frames[m_Depth];
         if (frame.next == frame.moves.size()) {
+            if (!frame.passing) Leave(frame);
             if (m_Depth == 0) return m_Cut ? Verdict::Unknown : Verdict::Lost;
+            uint32_t& parentLow = m_Frames[m_Depth - 1].low;
+            parentLow = std::min(parentLow, frame.low);
             --m_Depth;
             continue;
         }
@@ -68,31 +80,75 @@ Verdict Search::Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSe
         const Move move = frame.moves[frame.next++];
         if (m_Depth + 1 >= MAX_DEPTH) {
             m_Cut = true;
+            frame.low = 0;  // not every line from here was followed, so nothing above is proved
             continue;
         }
         if (m_Frames.size() == m_Depth + 1) m_Frames.emplace_back();
-        Frame& child = m_Frames[m_Depth + 1];  // taken after the frames may have grown
-        child.position = m_Frames[m_Depth].position;
+        Frame& parent = m_Frames[m_Depth];  // both taken after the frames may have grown
+        Frame& child = m_Frames[m_Depth + 1];
+        child.position = parent.position;
         child.position.Apply(move);
-        const Entry entry = Enter(child, generator, keys, rules);
+        if (!parent.passing && generator.Prepares(parent.position, move)) {
+            child.safe.clear();
+            child.next = 0;
+            child.passing = true;
+            child.low = UINT32_MAX;
+            generator.FollowUps(parent.position, move, child.position, child.moves);
+            ++m_Depth;
+            continue;
+        }
+        const Entry entry = Enter(child, parent.low, generator, keys, rules);
         if (entry == Entry::Seen) continue;
         ++m_Depth;
         if (entry == Entry::Won) return Verdict::Won;
     }
 }
 
-Search::Entry Search::Enter(Frame& frame, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules) {
+Search::Entry Search::Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, const KeyMaker& keys,
+                            RuleSet rules) {
     frame.safe.clear();
     frame.moves.clear();
     frame.next = 0;
+    frame.passing = false;
     generator.ApplySafeMoves(frame.position, frame.safe);
     if (IsWon(frame.position, rules)) return Entry::Won;
-    if (!m_Table.Insert(keys.Make(frame.position))) return Entry::Seen;
+    const PositionKey key = keys.Make(frame.position);
+    const uint32_t known = m_Lost.Find(key);
+    if (known == LostTable::PROVED) return Entry::Seen;
+    if (known != LostTable::UNKNOWN) {
+        low = std::min(low, known);
+        return Entry::Seen;
+    }
+    if (!m_Table.Insert(key)) {
+        low = 0;  // entered this round, but its number is gone: what it reached is not known
+        return Entry::Seen;
+    }
     if (++m_Nodes % CLOCK_EVERY == 0)
         m_OutOfTime = Elapsed() >= m_Budget.seconds || m_Budget.stop.stop_requested();
+    frame.settle = m_Unsettled.size();
+    if (m_Numbered < LostTable::LAST_NUMBER) {
+        frame.number = frame.low = ++m_Numbered;
+        frame.slot = m_Lost.Enter(key, frame.number);
+    } else {
+        // Out of numbers: searched as before, but proves nothing.
+        frame.number = LostTable::LAST_NUMBER;
+        frame.low = 0;
+        frame.slot = NO_SLOT;
+    }
     // A dead end is entered but has nothing to try.
     if (!IsDeadEnd(frame.position, generator.Draw(), rules)) generator.Generate(frame.position, frame.moves);
     return Entry::Open;
+}
+
+void Search::Leave(const Frame& frame) {
+    if (frame.low == frame.number) {
+        for (size_t i = frame.settle; i < m_Unsettled.size(); ++i) m_Lost.Prove(m_Unsettled[i].slot, m_Unsettled[i].number);
+        m_Unsettled.resize(frame.settle);
+        m_Lost.Prove(frame.slot, frame.number);
+    } else if (frame.slot != NO_SLOT && m_Unsettled.size() < m_Lost.Capacity()) {
+        // More than the table holds could never all be settled; one left out is simply not proved.
+        m_Unsettled.push_back({frame.slot, frame.number});
+    }
 }
 
 std::vector<Move> Search::Line(size_t depth) const {

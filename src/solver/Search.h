@@ -1,7 +1,8 @@
 // The search: depth first over the moves of MoveGenerator, every position entered once (as far as the
 // capped table remembers), safe foundation moves made on entry, in many short rounds with shaken move
-// orders and then one long one, stopped by a node or time budget.
-// One Search keeps its table between solves, so a thread that solves many deals allocates it once.
+// orders and then one long one, stopped by a node or time budget. A move that only prepares another
+// is made together with it, and what a round proves lost is kept for the rounds after it.
+// One Search keeps its tables between solves, so a thread that solves many deals allocates them once.
 #pragma once
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/LostTable.h"
 #include "solver/MoveGenerator.h"
 #include "solver/Position.h"
 #include "solver/PositionKey.h"
@@ -20,7 +22,7 @@ namespace Solver {
 
 class Search {
 public:
-    static constexpr size_t DEFAULT_TABLE_ENTRIES = size_t{1} << 21;  // 64 MB
+    static constexpr size_t DEFAULT_TABLE_ENTRIES = size_t{1} << 21;  // 64 MB, and 40 MB of proofs
     // Longer lines than this are cut off, and a search that cut one can no longer prove a loss.
     static constexpr size_t MAX_DEPTH = 2000;
 
@@ -34,25 +36,45 @@ private:
         std::vector<Move> safe;   // safe foundation moves made on entering
         std::vector<Move> moves;  // still to try, in order
         size_t next = 0;
+        // Tarjan's low link: the smallest entry number of a position this one's subtree has reached
+        // that is still unsettled (on the stack, or waiting for a position on it). Equal to `number`
+        // once the subtree is done, it roots its own strongly connected part, and all of that is lost.
+        uint32_t number = 0;
+        uint32_t low = 0;
+        size_t slot = 0;     // where the lost table holds it
+        size_t settle = 0;   // the size of m_Unsettled when it was entered
+        // Halfway through a pair of moves (MoveGenerator::Prepares): not entered as a position of
+        // its own, and only the second moves of the pair are tried from it.
+        bool passing = false;
     };
     enum class Entry { Won, Seen, Open };
+    struct Unsettled {
+        size_t slot;
+        uint32_t number;
+    };
 
     using Clock = std::chrono::steady_clock;
 
     Verdict Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
-    Entry Enter(Frame& frame, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
+    // Enters the position of `frame`; a position seen before lowers `low` to what it reached.
+    Entry Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
+    // The frame's moves are all tried: proves its part lost, or leaves it for a position lower down.
+    void Leave(const Frame& frame);
     bool OutOfBudget() const { return m_Nodes >= m_RoundEnd || m_OutOfTime; }
     double Elapsed() const { return std::chrono::duration<double>(Clock::now() - m_Started).count(); }
     // The moves from the root to the position of frame `depth`.
     std::vector<Move> Line(size_t depth) const;
 
     TranspositionTable m_Table;
+    LostTable m_Lost;
     std::vector<Frame> m_Frames;
+    std::vector<Unsettled> m_Unsettled;  // done but waiting for a position on the stack to settle them
     size_t m_Depth = 0;  // the frame of the position being searched
     Budget m_Budget;
     Clock::time_point m_Started;
     uint64_t m_Nodes = 0;
     uint64_t m_RoundEnd = 0;  // the node count at which the round in progress stops
+    uint32_t m_Numbered = 0;  // entry numbers given out in this round
     bool m_OutOfTime = false;
     bool m_Cut = false;  // a line reached MAX_DEPTH
 };

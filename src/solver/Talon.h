@@ -25,10 +25,4 @@ constexpr WasteSizes ReachableWasteSizes(int talonCount, int waste, DrawCount dr
     return seen;
 }
 
-// The waste sizes of a full pass that starts from a turned-over waste. A position whose waste size is
-// one of them can reach exactly what any other of them can, so the search treats them as one.
-constexpr WasteSizes PassWasteSizes(int talonCount, DrawCount draw, RuleSet rules) {
-    return ReachableWasteSizes(talonCount, 0, draw, rules);
-}
-
 }  // namespace Solver

@@ -1,4 +1,5 @@
-// Bucketed open addressing over exact keys, stamped with the number of the search that stored them.
+// Bucketed open addressing over exact keys, stamped with the number of the search that stored them;
+// a layout met again from another waste adds its reachable sizes to the entry.
 #include "solver/TranspositionTable.h"
 
 #include <algorithm>
@@ -26,7 +27,12 @@ bool TranspositionTable::Insert(PositionKey key) {
     PositionKey* bucket = &m_Slots[(key.Hash() & m_BucketMask) * BUCKET];
     key.words[3] |= m_Generation << STAMP_SHIFT;
     for (size_t i = 0; i < BUCKET; ++i) {
-        if (bucket[i] == key) return false;
+        if (Stamp(bucket[i]) == m_Generation && bucket[i].SamePlaces(key)) {
+            const uint64_t reach = key.words[3] & PositionKey::REACH_MASK;
+            if ((reach & ~bucket[i].words[3]) == 0) return false;
+            bucket[i].words[3] |= reach;
+            return true;
+        }
         if (Stamp(bucket[i]) != m_Generation) {
             bucket[i] = key;
             return true;

@@ -1,6 +1,7 @@
-// The positions one search has already entered, in a table of fixed size. When a bucket is full a
-// resident is overwritten: the search may then enter that position again, which costs time but never
-// changes a verdict, because every key kept is exact.
+// The positions one search has already entered, in a table of fixed size, one entry for each layout
+// with every waste size it was entered from. When a bucket is full a resident is overwritten: the
+// search may then enter that position again, which costs time but never changes a verdict, because
+// every key kept is exact.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,8 @@ public:
     // Room for about `entries` keys (rounded up to a power of two, at least one bucket).
     explicit TranspositionTable(size_t entries);
 
-    // Records `key`; false when it was already there.
+    // Records `key`; false when the same layout was entered with a waste from which the stock reaches
+    // every size this one reaches (it could do all this one can).
     bool Insert(PositionKey key);
     // Forgets every key. Cheap: keys carry the number of the search that stored them.
     void Clear();

@@ -49,6 +49,10 @@ TEST(PositionKeyTest, WasteSizesOfAFullPassShareAKeyOthersDoNot) {
     EXPECT_EQ(keys.Make(root), keys.Make(a));
     EXPECT_EQ(keys.Make(a), keys.Make(b));
     EXPECT_FALSE(keys.Make(a) == keys.Make(c));
+    // Off the pass the key keeps what the stock reaches from there; the places and the bucket stay.
+    EXPECT_EQ(keys.Make(c).Reach(), Solver::ReachableWasteSizes(24, 4, DrawCount::Three, RuleSet::Standard));
+    EXPECT_TRUE(keys.Make(a).SamePlaces(keys.Make(c)));
+    EXPECT_EQ(keys.Make(a).Hash(), keys.Make(c).Hash());
     // With one card a press every size reaches every card.
     const Solver::KeyMaker ones(root, DrawCount::One, RuleSet::Standard);
     EXPECT_EQ(ones.Make(a), ones.Make(c));
@@ -60,6 +64,39 @@ TEST(PositionKeyTest, TakingATalonCardChangesTheKey) {
     Solver::Position p = root;
     p.Apply({Solver::Move::TalonToColumn, 5, 0, 6});
     EXPECT_FALSE(keys.Make(root) == keys.Make(p));
+}
+
+// A layout entered with the waste at 4 can reach sizes 7, 10, ... and the whole pass too, but not 5.
+TEST(TranspositionTableTest, ALayoutSeenFromAWasteCoversTheWastesItReaches) {
+    const Solver::Position root = Dealt();  // 24 talon cards
+    const Solver::KeyMaker keys(root, DrawCount::Three, RuleSet::Standard);
+    auto at = [&](int waste) {
+        Solver::Position p = root;
+        p.waste = static_cast<uint8_t>(waste);
+        return keys.Make(p);
+    };
+    struct Case {
+        int first, then;
+        bool thenIsNew;
+    };
+    const Case cases[] = {
+        {4, 10, false}, {4, 0, false}, {4, 24, false}, {10, 4, true}, {0, 4, true}, {4, 5, true}, {5, 4, true},
+    };
+    for (const Case& c : cases) {
+        Solver::TranspositionTable table(64);
+        EXPECT_TRUE(table.Insert(at(c.first)));
+        EXPECT_EQ(table.Insert(at(c.then)), c.thenIsNew) << "waste " << c.first << " then " << c.then;
+    }
+    // Two wastes that each reach something the other does not, together cover both.
+    Solver::TranspositionTable table(64);
+    EXPECT_TRUE(table.Insert(at(4)));
+    EXPECT_TRUE(table.Insert(at(5)));
+    EXPECT_FALSE(table.Insert(at(8)));
+    EXPECT_FALSE(table.Insert(at(5)));
+    // Another layout is another entry, whatever its waste.
+    Solver::Position other = root;
+    other.Apply({Solver::Move::TalonToColumn, 3, 0, 6});
+    EXPECT_TRUE(table.Insert(keys.Make(other)));
 }
 
 TEST(TranspositionTableTest, RemembersKeysUntilClearedWithinItsFixedRoom) {

@@ -139,6 +139,53 @@ TEST_F(SolveTest, ACardComesBackFromItsFoundationWhenNothingElseWins) {
     }
 }
 
+TEST_F(SolveTest, AJackMovesOverOnlyToLetTheQueenBeneathGoHome) {
+    // The Queen of suit 0 holds the Jack of suit 2 above the Ten of suit 2, face down; the only way on
+    // is the Jack onto the Queen of suit 1 and then the bared Queen home. Nothing else can move: both
+    // red Kings lie face down, the Kings in columns 2 and 3 gain nothing from an empty column, and no
+    // card coming back from a foundation would have a place.
+    PileLists piles;
+    FlipCounts flips{};
+    FillFoundations(piles, {11, 11, 9, 12});
+    piles[6] = {Card(13, 3), Card(13, 2), Card(12, 2), Card(10, 2), Card(12, 0), Card(11, 2)};
+    flips[6] = 4;
+    piles[1] = {Card(12, 1)};
+    piles[2] = {Card(13, 0)};
+    piles[3] = {Card(13, 1)};
+    for (const Variant& v : VARIANTS) {
+        Load(piles, flips, {}, {});
+        const Solver::Result r = SolveHere(v);
+        ASSERT_EQ(r.verdict, Verdict::Won) << Name(v);
+        ASSERT_GE(r.steps.size(), 2u) << Name(v);
+        EXPECT_EQ(r.steps[0], (Solver::Step{Solver::Step::Kind::Move, 6, 5, 1, Card(11, 2)})) << Name(v);
+        EXPECT_EQ(r.steps[1], (Solver::Step{Solver::Step::Kind::Move, 6, 4, 7, Card(12, 0)})) << Name(v);
+        EXPECT_TRUE(Replay(r.steps, v.rules, v.draw)) << Name(v);
+    }
+}
+
+TEST_F(SolveTest, WithOneADrawAKingFromTheStockMayWaitForAQueenFromTheStock) {
+    // The Jack of suit 0 covers the Ten it needs first, and only the Queen of suit 2 in the stock can
+    // take it; that Queen needs a black King from the stock in an empty column first. Every other card
+    // that could help lies face down under the Ten, and no King can go home to come back.
+    PileLists piles;
+    FlipCounts flips{};
+    FillFoundations(piles, {9, 11, 10, 11});
+    piles[6] = {Card(13, 3), Card(12, 3), Card(12, 1), Card(11, 2), Card(10, 0), Card(11, 0)};
+    flips[6] = 5;
+    const std::vector<int> stock = {Card(12, 0), Card(13, 2), Card(13, 1), Card(13, 0), Card(12, 2)};
+    for (const RuleSet rules : {RuleSet::Game, RuleSet::Standard}) {
+        const Variant v{rules, DrawCount::One};
+        Load(piles, flips, stock, {});
+        const Solver::Result r = SolveHere(v);
+        ASSERT_EQ(r.verdict, Verdict::Won) << Name(v);
+        const bool queenOnKing = std::any_of(r.steps.begin(), r.steps.end(), [](const Solver::Step& s) {
+            return s.from == Pile::WASTE && s.card == Card(12, 2) && Pile::IsTableau(s.to);
+        });
+        EXPECT_TRUE(queenOnKing) << Name(v);
+        EXPECT_TRUE(Replay(r.steps, v.rules, v.draw)) << Name(v);
+    }
+}
+
 TEST_F(SolveTest, TheGameCountsAPositionWithEveryColumnCardFaceUpAsWon) {
     // The game finishes by itself from here; plain Klondike has to play it out, and can.
     PileLists piles;
@@ -168,7 +215,7 @@ TEST_F(SolveTest, ATinyBudgetGivesUnknownInsteadOfAGuess) {
 TEST_F(SolveTest, ALossTooLongForTheShortRoundsIsProvedInTheLastOne) {
     // A uniformly shuffled deal that no line wins; its proof needs more positions than the short
     // rounds together may spend, so only the last round, with all the rest, can finish it.
-    DealUniform(1000003 + 130);
+    DealUniform(1000003 + 886);
     Solver::Budget budget;
     budget.nodes = 100000;
     const Solver::Result r = SolveHere({RuleSet::Standard, DrawCount::One}, budget);
@@ -179,7 +226,7 @@ TEST_F(SolveTest, ALossTooLongForTheShortRoundsIsProvedInTheLastOne) {
 
 TEST_F(SolveTest, AStopAskedForEndsTheSearchAsUnknownWithinAFewThousandPositions) {
     // The deal of the test above, whose proof needs tens of thousands of positions.
-    DealUniform(1000003 + 130);
+    DealUniform(1000003 + 886);
     std::stop_source stop;
     stop.request_stop();
     Solver::Budget budget;

@@ -1,0 +1,56 @@
+// The positions one solve has proved lost, kept from round to round, and the entry numbers of the
+// positions the round in progress has entered but not yet settled (the search's low links need them).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "solver/PositionKey.h"
+
+namespace Solver {
+
+class LostTable {
+public:
+    static constexpr uint32_t UNKNOWN = 0;             // not held: nothing is known of the position
+    static constexpr uint32_t PROVED = UINT32_MAX;     // no line from the position wins
+    static constexpr uint32_t LAST_NUMBER = PROVED - 1;  // entry numbers run from 1 to this
+
+    // Room for about `entries` positions (rounded up to a power of two, at least one bucket).
+    explicit LostTable(size_t entries);
+
+    // Forgets everything: a new solve begins.
+    void NewSolve();
+    // Forgets the entry numbers of the round that ended (its proofs stay).
+    void NewRound();
+
+    // PROVED, the position's entry number in this round, or UNKNOWN.
+    uint32_t Find(const PositionKey& key) const;
+    // Records that the round entered `key` as entry `number`; returns the slot to prove it by.
+    size_t Enter(const PositionKey& key, uint32_t number);
+    // Marks the position entered as `number` proved lost, unless its slot has gone to another since.
+    void Prove(size_t slot, uint32_t number);
+
+    size_t Capacity() const { return m_Slots.size(); }
+
+private:
+    struct Slot {
+        PositionKey key;
+        uint32_t stamp = 0;   // the solve (proved) or the round (entered) that wrote it; 0 never is one
+        uint32_t number = UNKNOWN;
+    };
+    bool Proved(const Slot& s) const { return s.number == PROVED && s.stamp == m_Solve; }
+    bool Entered(const Slot& s) const { return s.number != PROVED && s.stamp == m_Round; }
+    bool Live(const Slot& s) const { return Proved(s) || Entered(s); }
+    uint32_t NextStamp();
+
+    static constexpr size_t BUCKET = 4;
+    std::vector<Slot> m_Slots;
+    size_t m_BucketMask = 0;
+    size_t m_Evictions = 0;
+    uint32_t m_Stamps = 0;  // the last stamp given out
+    uint32_t m_Solve = 0;
+    uint32_t m_Round = 0;
+};
+
+}  // namespace Solver
