@@ -22,6 +22,9 @@ public:
     static constexpr const char* MESSAGE = "No winning moves remain";
     // A hint must answer at once: a position the solver cannot settle in this time may still be won.
     static constexpr double BUDGET_SECONDS = 0.3;
+    // The positions it may try: these decide well within that time on a desktop, so the same position
+    // gets the same answer however busy the machine, and the solver's table stays small on a phone.
+    static constexpr uint64_t BUDGET_NODES = 100'000;
     // The answer is taken this long after its budget, in game time, waiting for the search there if it
     // has not ended: a frame never waits longer than a search overruns its budget, and a run in virtual
     // time sees the answer at the same frame every time.
@@ -33,7 +36,7 @@ public:
     Platform::UiButton* Rewind = nullptr;
     PlayGameController* Play = nullptr;
     double budgetSeconds = BUDGET_SECONDS;
-    uint64_t budgetNodes = Solver::Budget{}.nodes;
+    uint64_t budgetNodes = BUDGET_NODES;
 
     void Update() override;
     void OnDestroy() override;
