@@ -120,6 +120,9 @@ size_t ProcessThreads() {
 TEST_F(RecordsTest, ThreadsTheAnswerStartsNoThreadBeforeTheNextPump) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
+    // A thread sanitizer starts a thread of its own with the first one the process makes: let that
+    // happen before counting.
+    std::thread([] {}).join();
     const size_t before = ProcessThreads();
     sims->Analytics().CheckAndFixDependenciesAsync([released](AdSdk::DependencyStatus) { released.wait(); });
     EXPECT_EQ(ProcessThreads(), before) << "nothing runs beside the frame that asked";
