@@ -119,14 +119,19 @@ Search::Entry Search::Enter(Frame& frame, uint32_t& low, const MoveGenerator& ge
         low = std::min(low, known);
         return Entry::Seen;
     }
-    if (!m_Table.Insert(key)) {
-        low = 0;  // entered this round, but its number is gone: what it reached is not known
+    // Covered by positions of this round: what they reach, this one does. A number smaller than the
+    // true one (a covering position settled since, or one that came without a number) only holds a
+    // proof back until a position further down the stack settles.
+    const bool numbered = m_Numbered < LostTable::LAST_NUMBER;
+    const TranspositionTable::Met met = m_Table.Insert(key, numbered ? m_Numbered + 1 : 0);
+    if (!met.fresh) {
+        low = std::min(low, met.number);
         return Entry::Seen;
     }
     if (++m_Nodes % CLOCK_EVERY == 0)
         m_OutOfTime = Elapsed() >= m_Budget.seconds || m_Budget.stop.stop_requested();
     frame.settle = m_Unsettled.size();
-    if (m_Numbered < LostTable::LAST_NUMBER) {
+    if (numbered) {
         frame.number = frame.low = ++m_Numbered;
         frame.slot = m_Lost.Enter(key, frame.number);
     } else {

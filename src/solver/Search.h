@@ -22,7 +22,7 @@ namespace Solver {
 
 class Search {
 public:
-    static constexpr size_t DEFAULT_TABLE_ENTRIES = size_t{1} << 21;  // 64 MB, and 40 MB of proofs
+    static constexpr size_t DEFAULT_TABLE_ENTRIES = size_t{1} << 21;  // 72 MB, and 40 MB of proofs
     // Longer lines than this are cut off, and a search that cut one can no longer prove a loss.
     static constexpr size_t MAX_DEPTH = 2000;
 

@@ -20,26 +20,29 @@ uint64_t Stamp(const PositionKey& key) { return (key.words[3] & STAMP_MASK) >> S
 TranspositionTable::TranspositionTable(size_t entries) {
     const size_t buckets = std::bit_ceil(std::max<size_t>(entries / BUCKET, 1));
     m_Slots.resize(buckets * BUCKET);
+    m_Numbers.resize(buckets * BUCKET);
     m_BucketMask = buckets - 1;
 }
 
-bool TranspositionTable::Insert(PositionKey key) {
-    PositionKey* bucket = &m_Slots[(key.Hash() & m_BucketMask) * BUCKET];
+TranspositionTable::Met TranspositionTable::Insert(PositionKey key, uint32_t number) {
+    const size_t first = (key.Hash() & m_BucketMask) * BUCKET;
     key.words[3] |= m_Generation << STAMP_SHIFT;
-    for (size_t i = 0; i < BUCKET; ++i) {
-        if (Stamp(bucket[i]) == m_Generation && bucket[i].SamePlaces(key)) {
-            const uint64_t reach = key.words[3] & PositionKey::REACH_MASK;
-            if ((reach & ~bucket[i].words[3]) == 0) return false;
-            bucket[i].words[3] |= reach;
-            return true;
-        }
-        if (Stamp(bucket[i]) != m_Generation) {
-            bucket[i] = key;
-            return true;
-        }
+    auto take = [&](size_t slot) {
+        m_Slots[slot] = key;
+        m_Numbers[slot] = number;
+        return Met{true};
+    };
+    for (size_t slot = first; slot < first + BUCKET; ++slot) {
+        PositionKey& resident = m_Slots[slot];
+        if (Stamp(resident) != m_Generation) return take(slot);
+        if (!resident.SamePlaces(key)) continue;
+        const uint64_t reach = key.words[3] & PositionKey::REACH_MASK;
+        if ((reach & ~resident.words[3]) == 0) return Met{false, m_Numbers[slot]};
+        resident.words[3] |= reach;
+        m_Numbers[slot] = std::min(m_Numbers[slot], number);
+        return Met{true};
     }
-    bucket[m_Evictions++ % BUCKET] = key;
-    return true;
+    return take(first + m_Evictions++ % BUCKET);
 }
 
 void TranspositionTable::Clear() {

@@ -17,9 +17,16 @@ public:
     // Room for about `entries` keys (rounded up to a power of two, at least one bucket).
     explicit TranspositionTable(size_t entries);
 
-    // Records `key`; false when the same layout was entered with a waste from which the stock reaches
-    // every size this one reaches (it could do all this one can).
-    bool Insert(PositionKey key);
+    struct Met {
+        // Recorded: the position is to be searched. Not fresh: the same layout was entered with wastes
+        // from which the stock reaches every size this one reaches (they could do all this one can).
+        bool fresh;
+        // Not fresh: the smallest entry number given with that layout (0 when one came without), which
+        // the search's low links take as what this position reaches.
+        uint32_t number = 0;
+    };
+    // Records `key`, entered as `number`.
+    Met Insert(PositionKey key, uint32_t number = 0);
     // Forgets every key. Cheap: keys carry the number of the search that stored them.
     void Clear();
     size_t Capacity() const { return m_Slots.size(); }
@@ -27,6 +34,7 @@ public:
 private:
     static constexpr size_t BUCKET = 4;
     std::vector<PositionKey> m_Slots;
+    std::vector<uint32_t> m_Numbers;  // each slot's smallest entry number
     size_t m_BucketMask = 0;
     size_t m_Evictions = 0;  // turns the slot that gives way within a full bucket
     uint64_t m_Generation = 1;

@@ -84,19 +84,22 @@ TEST(TranspositionTableTest, ALayoutSeenFromAWasteCoversTheWastesItReaches) {
     };
     for (const Case& c : cases) {
         Solver::TranspositionTable table(64);
-        EXPECT_TRUE(table.Insert(at(c.first)));
-        EXPECT_EQ(table.Insert(at(c.then)), c.thenIsNew) << "waste " << c.first << " then " << c.then;
+        EXPECT_TRUE(table.Insert(at(c.first)).fresh);
+        EXPECT_EQ(table.Insert(at(c.then)).fresh, c.thenIsNew) << "waste " << c.first << " then " << c.then;
     }
-    // Two wastes that each reach something the other does not, together cover both.
+    // Two wastes that each reach something the other does not, together cover both; a covered
+    // position takes the smallest entry number given with the layout.
     Solver::TranspositionTable table(64);
-    EXPECT_TRUE(table.Insert(at(4)));
-    EXPECT_TRUE(table.Insert(at(5)));
-    EXPECT_FALSE(table.Insert(at(8)));
-    EXPECT_FALSE(table.Insert(at(5)));
+    EXPECT_TRUE(table.Insert(at(4), 7).fresh);
+    EXPECT_TRUE(table.Insert(at(5), 3).fresh);
+    const Solver::TranspositionTable::Met covered = table.Insert(at(8), 9);
+    EXPECT_FALSE(covered.fresh);
+    EXPECT_EQ(covered.number, 3u);
+    EXPECT_FALSE(table.Insert(at(5), 9).fresh);
     // Another layout is another entry, whatever its waste.
     Solver::Position other = root;
     other.Apply({Solver::Move::TalonToColumn, 3, 0, 6});
-    EXPECT_TRUE(table.Insert(keys.Make(other)));
+    EXPECT_TRUE(table.Insert(keys.Make(other)).fresh);
 }
 
 TEST(TranspositionTableTest, RemembersKeysUntilClearedWithinItsFixedRoom) {
@@ -104,10 +107,10 @@ TEST(TranspositionTableTest, RemembersKeysUntilClearedWithinItsFixedRoom) {
     const size_t capacity = table.Capacity();
     Solver::PositionKey key;
     key.words = {1, 2, 3, 4};
-    EXPECT_TRUE(table.Insert(key));
-    EXPECT_FALSE(table.Insert(key));
+    EXPECT_TRUE(table.Insert(key).fresh);
+    EXPECT_FALSE(table.Insert(key).fresh);
     table.Clear();
-    EXPECT_TRUE(table.Insert(key));
+    EXPECT_TRUE(table.Insert(key).fresh);
     for (uint64_t i = 0; i < 10 * capacity; ++i) {
         Solver::PositionKey k;
         k.words = {i, i * 7, i * 13, 5};
