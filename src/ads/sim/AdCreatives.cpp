@@ -50,7 +50,6 @@ struct Column {
 
 int Pixels(float v) { return std::max(1, static_cast<int>(v + 0.5f)); }
 
-
 // A button face drawn at the whole pixels nearest `size` and held sliced; it is shown at its own size.
 Art::SlicedImage SlicedButton(Vec2 size, Art::ButtonStyle style) {
     return Art::Slice(*Art::ButtonBackground(Pixels(size.x), Pixels(size.y), style));
