@@ -1,7 +1,7 @@
 // The dead-end test. A column card leaves onto its foundation (once it is the top card and every
 // lower card of its suit is home), onto a card one rank higher of the other colour (once that card is
-// a column's top, has left the talon, or lies on a foundation), a King into an empty column, or
-// carried on the run it lies on. A talon card leaves the same ways once the stock can bring it up:
+// a column's top, or, lying on a foundation or in the talon, can be laid on a column itself), a King
+// into an empty column, or carried on the run it lies on. A talon card leaves the same ways once the stock can bring it up:
 // now, or after a card before it in the talon has left (the ones after it move up), or after the card
 // just after it has (it lies on top of the waste then; under the game's rules, where the last cards
 // come one a press, after any later card). The cards that can ever leave are found as the smallest
@@ -82,8 +82,9 @@ struct Layout {
     Cards reachable = 0;  // talon cards the stock can bring up as it stands
 };
 
-// `card`, free to move, may go somewhere other than its foundation once the cards of `left` have left.
-bool CanMoveOver(const Layout& l, int card, Cards left) {
+// `card`, free to move, may go somewhere other than its foundation once the cards of `left` have left
+// and those of `laid` (off the columns) have been laid on them.
+bool CanMoveOver(const Layout& l, int card, Cards left, Cards laid) {
     auto done = [left](Cards needed) { return (needed & ~left) == 0; };
     const int rank = card / 4;
     if (rank == 0) return false;  // an Ace goes nowhere better than its foundation
@@ -94,13 +95,13 @@ bool CanMoveOver(const Layout& l, int card, Cards left) {
     }
     const int firstHost = (rank + 1) * 4 + ((card % 4) < 2 ? 2 : 0);
     for (const int host : {firstHost, firstHost + 1}) {
-        if (l.InColumn(host) ? done(l.covering[host]) : !l.InTalon(host) || (left & Bit(host))) return true;
+        if (l.InColumn(host) ? done(l.covering[host]) : (laid & Bit(host)) != 0) return true;
     }
     return false;
 }
 
 // `card` may leave its column once the cards of `left` have.
-bool CanLeaveColumn(const Position& p, const Layout& l, int card, Cards left) {
+bool CanLeaveColumn(const Position& p, const Layout& l, int card, Cards left, Cards laid) {
     auto done = [left](Cards needed) { return (needed & ~left) == 0; };
     const int c = l.column[card];
     const int i = l.index[card];
@@ -109,27 +110,39 @@ bool CanLeaveColumn(const Position& p, const Layout& l, int card, Cards left) {
     if (done(l.covering[card] | l.homeFirst[card])) return true;
     // A face-down card must be uncovered before it can go anywhere.
     if (i < p.down[c] && !done(l.covering[card])) return false;
-    return CanMoveOver(l, card, left);
+    return CanMoveOver(l, card, left, laid);
 }
 
-// `card` may leave the talon once the cards of `left` have.
-bool CanLeaveTalon(const Layout& l, int card, Cards left) {
-    const bool comesUp = (l.reachable & Bit(card)) || (left & (l.earlier[card] | l.later[card]));
-    if (!comesUp) return false;
-    return (l.homeFirst[card] & ~left) == 0 || CanMoveOver(l, card, left);
+// The stock can bring talon card `card` up once the cards of `left` have left.
+bool ComesUp(const Layout& l, int card, Cards left) {
+    return (l.reachable & Bit(card)) || (left & (l.earlier[card] | l.later[card]));
 }
 
 }  // namespace
 
 bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
     const Layout l(p, draw, rules);
+    // `left`: the column and talon cards that can leave where they lie. `laid`: the talon and
+    // foundation cards that can be laid on a column, the only way they can take a card themselves.
     Cards left = 0;
+    Cards laid = 0;
+    const Cards offColumns = ~l.inColumns & ((Cards{1} << 52) - 1);
     for (bool grew = true; grew;) {
         grew = false;
         for (Cards rest = (l.inColumns | l.inTalon) & ~left; rest != 0; rest &= rest - 1) {
             const int card = __builtin_ctzll(rest);
-            if (l.InColumn(card) ? !CanLeaveColumn(p, l, card, left) : !CanLeaveTalon(l, card, left)) continue;
+            const bool leaves = l.InColumn(card) ? CanLeaveColumn(p, l, card, left, laid)
+                                                 : ComesUp(l, card, left) &&
+                                                       ((l.homeFirst[card] & ~left) == 0 || CanMoveOver(l, card, left, laid));
+            if (!leaves) continue;
             left |= Bit(card);
+            grew = true;
+        }
+        for (Cards rest = offColumns & ~laid; rest != 0; rest &= rest - 1) {
+            const int card = __builtin_ctzll(rest);
+            if (l.InTalon(card) && !ComesUp(l, card, left)) continue;
+            if (!CanMoveOver(l, card, left, laid)) continue;
+            laid |= Bit(card);
             grew = true;
         }
     }

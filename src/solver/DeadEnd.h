@@ -8,7 +8,8 @@
 namespace Solver {
 
 // True only when no sequence of moves wins from `position` (false says nothing). A talon card the
-// stock cannot bring up now waits for another talon card to leave; foundation cards count as at hand.
+// stock cannot bring up now waits for another talon card to leave; a talon or foundation card takes
+// another only once it can be laid on a column.
 bool IsDeadEnd(const Position& position, DrawCount draw, RuleSet rules);
 
 }  // namespace Solver

@@ -1,6 +1,7 @@
 // The dead-end test on hand-made positions: deadlocks within a column and across columns are found,
 // and every way out it must credit (a run carried off, a King into an empty column, a card taken back
-// from a foundation or the talon) keeps a position alive.
+// from a foundation or the talon) keeps a position alive, but a card off the columns only takes another
+// once it can be laid on a column itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace {
 using Solver::RuleSet;
 
 // Suits 0 and 1 are one colour, 2 and 3 the other.
-constexpr int T1 = Card(10, 1), J0 = Card(11, 0), J1 = Card(11, 1), J2 = Card(11, 2), J3 = Card(11, 3);
+constexpr int T1 = Card(10, 1), T2 = Card(10, 2), J0 = Card(11, 0), J1 = Card(11, 1), J2 = Card(11, 2), J3 = Card(11, 3);
 constexpr int Q0 = Card(12, 0), Q1 = Card(12, 1), Q2 = Card(12, 2), Q3 = Card(12, 3);
 constexpr int K0 = Card(13, 0), K1 = Card(13, 1), K2 = Card(13, 2), K3 = Card(13, 3);
 
@@ -45,6 +46,11 @@ const Case CASES[] = {
     {"a King on a lower card of its suit, with empty columns", {{1, {Q2, K2}, 1}}, {9, 9, 9, 9}, false},
     {"a Jack whose only hosts are on the foundations", {{1, {T1, J1}, 1}}, {9, 9, 12, 12}, false},
     {"a red Jack on a black one, the black Queens in the stock", {{1, {J3, J0}, 1}}, {9, 9, 9, 9}, false},
+    // A card off the columns takes another only once it is laid on a column itself.
+    {"a Jack whose hosts are on the foundations, and both Kings for them under it",
+     {{1, {T2, K2, K3, J2}, 3}}, {12, 12, 9, 10}, true},
+    {"the same with one of those hosts in the stock", {{1, {T2, K2, K3, J2}, 3}}, {11, 12, 9, 10}, true},
+    {"the same with one of those Kings in the stock", {{1, {T2, K3, J2}, 2}}, {12, 12, 9, 10}, false},
 };
 
 // Positions that live or die by the talon's draw order: three cards left in it, so that with three
