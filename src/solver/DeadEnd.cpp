@@ -34,6 +34,7 @@ struct Layout {
                 column[card] = static_cast<int8_t>(c);
                 index[card] = static_cast<int8_t>(i);
                 covering[card] = above;
+                onTop[card] = i + 1 < p.count[c] ? Bit(p.cards[c][i + 1]) : 0;
                 above |= Bit(card);
             }
             whole[c] = above;
@@ -54,15 +55,14 @@ struct Layout {
                           : i + 1 < p.talonCount ? Bit(p.talon[i + 1])
                                                  : 0;
         }
-        // What must have left before each card's foundation is free: every lower card of its suit
-        // that lies in the talon or a column, and every card above one of those in its column.
+        // What must have gone by itself before each card's foundation is free: every lower card of
+        // its suit that lies in the talon or a column.
         for (int suit = 0; suit < Position::SUITS; ++suit) {
             Cards lower = 0;
             for (int rank = 0; rank < Position::RANKS; ++rank) {
                 const int card = rank * 4 + suit;
                 homeFirst[card] = lower;
-                if (InColumn(card)) lower |= Bit(card) | covering[card];
-                if (InTalon(card)) lower |= Bit(card);
+                lower |= Bit(card) & (inColumns | inTalon);
             }
         }
     }
@@ -73,6 +73,7 @@ struct Layout {
     std::array<int8_t, 52> column{};
     std::array<int8_t, 52> index{};
     std::array<Cards, 52> covering{};   // the cards above it in its column
+    std::array<Cards, 52> onTop{};      // the card right above it in its column
     std::array<Cards, 52> homeFirst{};  // see above
     std::array<Cards, 52> earlier{};    // the talon cards before it
     std::array<Cards, 52> later{};      // the later talon cards whose leaving can bring it up
@@ -82,78 +83,91 @@ struct Layout {
     Cards reachable = 0;  // talon cards the stock can bring up as it stands
 };
 
-// `card`, free to move, may go somewhere other than its foundation once the cards of `left` have left
-// and those of `laid` (off the columns) have been laid on them.
-bool CanMoveOver(const Layout& l, int card, Cards left, Cards laid) {
-    auto done = [left](Cards needed) { return (needed & ~left) == 0; };
+// What can happen once the cards found so far have. `left`: the column and talon cards that can leave
+// where they lie. `moved`: those of them that can go by a move of their own, not only carried on the
+// run they lie on (a column card is bared only when the card right on it goes by itself). `laid`:
+// the talon and foundation cards that can be laid on a column, the only way they can take a card.
+struct Reached {
+    Cards left = 0;
+    Cards moved = 0;
+    Cards laid = 0;
+
+    bool Left(Cards needed) const { return (needed & ~left) == 0; }
+    bool Moved(Cards needed) const { return (needed & ~moved) == 0; }
+    bool Bared(const Layout& l, int card) const { return (l.onTop[card] & ~moved) == 0; }
+};
+
+// `card`, free to move, may go somewhere other than its foundation.
+bool CanMoveOver(const Layout& l, int card, const Reached& r) {
     const int rank = card / 4;
     if (rank == 0) return false;  // an Ace goes nowhere better than its foundation
     if (rank == KING) {
         for (int d = 0; d < Position::COLUMNS; ++d)
-            if (d != l.column[card] && done(l.whole[d])) return true;
+            if (d != l.column[card] && r.Left(l.whole[d])) return true;
         return false;
     }
     const int firstHost = (rank + 1) * 4 + ((card % 4) < 2 ? 2 : 0);
     for (const int host : {firstHost, firstHost + 1}) {
-        if (l.InColumn(host) ? done(l.covering[host]) : (laid & Bit(host)) != 0) return true;
+        if (l.InColumn(host) ? r.Bared(l, host) : (r.laid & Bit(host)) != 0) return true;
     }
     return false;
 }
 
-// `card` may leave its column once the cards of `left` have.
-bool CanLeaveColumn(const Position& p, const Layout& l, int card, Cards left, Cards laid) {
-    auto done = [left](Cards needed) { return (needed & ~left) == 0; };
-    const int c = l.column[card];
-    const int i = l.index[card];
-    // Carried along when the card beneath it in the same face-up run moves.
-    if (i > p.down[c] && (left & Bit(p.cards[c][i - 1]))) return true;
-    if (done(l.covering[card] | l.homeFirst[card])) return true;
-    // A face-down card must be uncovered before it can go anywhere.
-    if (i < p.down[c] && !done(l.covering[card])) return false;
-    return CanMoveOver(l, card, left, laid);
+// `card` may leave its column by a move of its own: home once bared, or with the run on it.
+bool CanMoveFromColumn(const Position& p, const Layout& l, int card, const Reached& r) {
+    const bool bared = r.Bared(l, card);
+    if (bared && r.Moved(l.homeFirst[card])) return true;
+    // A face-down card must be bared before it can go anywhere.
+    return (bared || l.index[card] >= p.down[l.column[card]]) && CanMoveOver(l, card, r);
 }
 
-// The stock can bring talon card `card` up once the cards of `left` have left.
-bool ComesUp(const Layout& l, int card, Cards left) {
-    return (l.reachable & Bit(card)) || (left & (l.earlier[card] | l.later[card]));
+// `card` is carried along when the card beneath it in the same face-up run moves.
+bool IsCarried(const Position& p, const Layout& l, int card, const Reached& r) {
+    const int c = l.column[card];
+    const int i = l.index[card];
+    return i > p.down[c] && (r.left & Bit(p.cards[c][i - 1]));
+}
+
+// The stock can bring talon card `card` up once the cards found so far have left.
+bool ComesUp(const Layout& l, int card, const Reached& r) {
+    return (l.reachable & Bit(card)) || (r.left & (l.earlier[card] | l.later[card]));
 }
 
 }  // namespace
 
 bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
     const Layout l(p, draw, rules);
-    // `left`: the column and talon cards that can leave where they lie. `laid`: the talon and
-    // foundation cards that can be laid on a column, the only way they can take a card themselves.
-    Cards left = 0;
-    Cards laid = 0;
+    Reached r;
     const Cards offColumns = ~l.inColumns & ((Cards{1} << 52) - 1);
     for (bool grew = true; grew;) {
         grew = false;
-        for (Cards rest = (l.inColumns | l.inTalon) & ~left; rest != 0; rest &= rest - 1) {
+        for (Cards rest = (l.inColumns | l.inTalon) & ~r.moved; rest != 0; rest &= rest - 1) {
             const int card = __builtin_ctzll(rest);
-            const bool leaves = l.InColumn(card) ? CanLeaveColumn(p, l, card, left, laid)
-                                                 : ComesUp(l, card, left) &&
-                                                       ((l.homeFirst[card] & ~left) == 0 || CanMoveOver(l, card, left, laid));
-            if (!leaves) continue;
-            left |= Bit(card);
-            grew = true;
+            if (l.InColumn(card) ? CanMoveFromColumn(p, l, card, r)
+                                 : ComesUp(l, card, r) && (r.Moved(l.homeFirst[card]) || CanMoveOver(l, card, r))) {
+                r.moved |= Bit(card);
+                r.left |= Bit(card);
+                grew = true;
+            } else if (!(r.left & Bit(card)) && l.InColumn(card) && IsCarried(p, l, card, r)) {
+                r.left |= Bit(card);
+                grew = true;
+            }
         }
-        for (Cards rest = offColumns & ~laid; rest != 0; rest &= rest - 1) {
+        for (Cards rest = offColumns & ~r.laid; rest != 0; rest &= rest - 1) {
             const int card = __builtin_ctzll(rest);
-            if (l.InTalon(card) && !ComesUp(l, card, left)) continue;
-            if (!CanMoveOver(l, card, left, laid)) continue;
-            laid |= Bit(card);
+            if (l.InTalon(card) && !ComesUp(l, card, r)) continue;
+            if (!CanMoveOver(l, card, r)) continue;
+            r.laid |= Bit(card);
             grew = true;
         }
     }
-    // Standard rules need every card home; the game's own finish only needs every card turned up,
-    // so only the cards lying on face-down ones must leave.
-    Cards needed = rules == RuleSet::Standard ? l.inTalon : 0;
-    for (int c = 0; c < Position::COLUMNS; ++c) {
-        if (rules == RuleSet::Standard) needed |= l.whole[c];
-        else if (p.down[c] > 0) needed |= l.whole[c] & ~Bit(p.cards[c][0]);
-    }
-    return (needed & ~left) != 0;
+    // Standard rules need every card home, and a card only ever goes home by itself; the game's own
+    // finish only needs every card turned up, so only the cards lying right on face-down ones must go.
+    if (rules == RuleSet::Standard) return !r.Moved(l.inColumns | l.inTalon);
+    Cards needed = 0;
+    for (int c = 0; c < Position::COLUMNS; ++c)
+        for (int i = 1; i <= p.down[c]; ++i) needed |= Bit(p.cards[c][i]);
+    return !r.Moved(needed);
 }
 
 }  // namespace Solver

@@ -51,6 +51,10 @@ const Case CASES[] = {
      {{1, {T2, K2, K3, J2}, 3}}, {12, 12, 9, 10}, true},
     {"the same with one of those hosts in the stock", {{1, {T2, K2, K3, J2}, 3}}, {11, 12, 9, 10}, true},
     {"the same with one of those Kings in the stock", {{1, {T2, K3, J2}, 2}}, {12, 12, 9, 10}, false},
+    // A card is bared only when the card on it goes by itself, not when both go together.
+    {"a Queen whose only free King carries the other Queen, which waits for the same Kings",
+     {{1, {J3, J2, K1, Q3}, 3}, {2, {K0, Q2}, 0}}, {9, 9, 10, 10}, true},
+    {"the same with that other Queen in the stock", {{1, {J3, J2, K1, Q3}, 3}, {2, {K0}, 0}}, {9, 9, 10, 10}, false},
 };
 
 // Positions that live or die by the talon's draw order: three cards left in it, so that with three
