@@ -1,14 +1,16 @@
 // The dead-end test. A column card leaves onto its foundation (once it is the top card and every
 // lower card of its suit is home), onto a card one rank higher of the other colour (once that card is
 // a column's top, or, lying on a foundation or in the talon, can be laid on a column itself), a King
-// into an empty column, or carried on the run it lies on. A talon card leaves the same ways once the stock can bring it up:
-// now, or after a card before it in the talon has left (the ones after it move up), or after the card
-// just after it has (it lies on top of the waste then; under the game's rules, where the last cards
-// come one a press, after any later card). The cards that can ever leave are found as the smallest
-// set closed under these ways out; a card needed for a win that is not in it never leaves.
+// into an empty column, or carried on the run it lies on. A talon card leaves the same ways once the
+// stock can bring it up: now, or after cards before it in the talon have left (the ones after it move
+// up; one card, or two where plain rules deal three a press and it lies two past a third place), or
+// after the card just after it has (it lies on top of the waste then; under the game's rules, where
+// the last cards come one a press, after any later card). The cards that can ever leave are found as
+// the smallest set closed under these ways out; a card needed for a win that is not in it never leaves.
 #include "solver/DeadEnd.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "solver/Talon.h"
@@ -47,6 +49,9 @@ struct Layout {
             inTalon |= Bit(card);
             if ((sizes >> (i + 1)) & 1) reachable |= Bit(card);
             earlier[card] = before;
+            // Plain rules, three a press: a pass from an empty waste brings up every third card, so a
+            // card two past such a place needs two cards before it gone (a turn of the stock later).
+            shifts[card] = rules == RuleSet::Standard && draw == DrawCount::Three && (i + 1) % 3 == 2 ? 2 : 1;
             before |= Bit(card);
         }
         for (int i = 0; i < p.talonCount; ++i) {
@@ -77,6 +82,7 @@ struct Layout {
     std::array<Cards, 52> homeFirst{};  // see above
     std::array<Cards, 52> earlier{};    // the talon cards before it
     std::array<Cards, 52> later{};      // the later talon cards whose leaving can bring it up
+    std::array<int8_t, 52> shifts{};    // how many earlier talon cards must leave to bring it up
     std::array<Cards, Position::COLUMNS> whole{};
     Cards inColumns = 0;
     Cards inTalon = 0;
@@ -130,7 +136,8 @@ bool IsCarried(const Position& p, const Layout& l, int card, const Reached& r) {
 
 // The stock can bring talon card `card` up once the cards found so far have left.
 bool ComesUp(const Layout& l, int card, const Reached& r) {
-    return (l.reachable & Bit(card)) || (r.left & (l.earlier[card] | l.later[card]));
+    return (l.reachable & Bit(card)) || (r.left & l.later[card]) ||
+           std::popcount(r.left & l.earlier[card]) >= l.shifts[card];
 }
 
 }  // namespace

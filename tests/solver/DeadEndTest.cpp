@@ -136,6 +136,51 @@ TEST_F(DeadEndTest, ATalonCardWaitsForTheDrawOrderToBringItUp) {
     }
 }
 
+// Plain rules, three a press: once the waste has been turned over, a card comes up when it lies at a
+// third place, counting only the cards still there. The Queen of suit 1 needs the King of suit 2 from
+// the talon (the other black King lies under her), and the talon's other cards all go home except the
+// Queen of suit 0, whose Jack lies under that black King.
+TEST_F(DeadEndTest, WithThreeAPressACardTwoPastAThirdPlaceWaitsForTwoCardsBeforeItToGo) {
+    constexpr int T0 = Card(10, 0), T1c = Card(10, 1);
+    const std::vector<Column> columns = {{1, {J0, K3, J1, Q1}, 3}, {2, {K0}, 0}, {3, {K1}, 0}};
+    struct Talon {
+        const char* name;
+        std::vector<int> cards;  // in draw order
+        size_t waste;            // the first cards of it that lie in the waste
+        bool dead;
+    };
+    const Talon talons[] = {
+        // Only the Ten before it can go: the King comes up only as the last card, after that Queen.
+        {"the King second, the waste holding the first card", {T1c, K2, Q0, T0, Q2}, 1, true},
+        // The Ten just before it goes: after a turn the King lies at the third place.
+        {"the King fourth, the waste holding three cards", {Q0, T0, T1c, K2, Q2}, 3, false},
+    };
+    Solver::Search search{size_t{1} << 12};
+    for (const Talon& t : talons) {
+        PileLists piles;
+        FlipCounts flips{};
+        for (const Column& column : columns) {
+            piles[column.pile] = column.cards;
+            flips[column.pile] = column.faceDown;
+        }
+        const std::array<int, 4> foundations = {9, 9, 11, 12};
+        for (int suit = 0; suit < 4; ++suit)
+            for (int rank = 1; rank <= foundations[suit]; ++rank) piles[7 + suit].push_back(Card(rank, suit));
+        const std::vector<int> waste(t.cards.begin(), t.cards.begin() + static_cast<long>(t.waste));
+        const std::vector<int> stock(t.cards.rbegin(), t.cards.rend() - static_cast<long>(t.waste));  // bottom first
+        for (const Solver::DrawCount draw : {Solver::DrawCount::Three, Solver::DrawCount::One}) {
+            Load(piles, flips, stock, waste);  // afresh: a replay plays on the table
+            const Solver::Position p = Current();
+            const bool dead = t.dead && draw == Solver::DrawCount::Three;
+            EXPECT_EQ(Solver::IsDeadEnd(p, draw, RuleSet::Standard), dead) << t.name;
+            if (dead) continue;
+            const Solver::Result r = search.Solve(p, draw, RuleSet::Standard, Solver::Budget{100000, 20.0});
+            EXPECT_EQ(r.verdict, Solver::Verdict::Won) << t.name;
+            EXPECT_TRUE(Replay(r.steps, RuleSet::Standard, draw)) << t.name;
+        }
+    }
+}
+
 TEST_F(DeadEndTest, ADeadDealIsProvedLostWithinAFewPositions) {
     // The search stops at the root, before it tries a single move.
     const Case c{"dead deal", {{1, {K0, J3, Q2}, 2}, {2, {K1, J2, Q3}, 2}}, {9, 9, 9, 9}, true};
