@@ -25,6 +25,7 @@ constexpr Cards Bit(int card) { return Cards{1} << card; }
 
 constexpr int KING = Position::RANKS - 1;
 constexpr int8_t NOWHERE = -1;
+constexpr int8_t EMPTY_COLUMN = 52;
 
 struct Layout {
     Layout(const Position& p, DrawCount draw, RuleSet rules) {
@@ -93,38 +94,51 @@ struct Layout {
 // where they lie. `moved`: those of them that can go by a move of their own, not only carried on the
 // run they lie on (a column card is bared only when the card right on it goes by itself). `laid`:
 // the talon and foundation cards that can be laid on a column, the only way they can take a card.
+// `homed`: those that can go home.
 struct Reached {
     Cards left = 0;
     Cards moved = 0;
+    Cards homed = 0;
     Cards laid = 0;
+    std::array<int8_t, 52> via{};  // the only host a card had when it first moved onto one, or NOWHERE
 
     bool Left(Cards needed) const { return (needed & ~left) == 0; }
     bool Moved(Cards needed) const { return (needed & ~moved) == 0; }
     bool Bared(const Layout& l, int card) const { return (l.onTop[card] & ~moved) == 0; }
 };
 
+// A host that two cards would share: `late` may lie on `host` only once `first` has gone home or the
+// other host of the two, `other`, can take a card.
+struct Limit {
+    int host = -1;
+    int other = -1;
+    int late = -1;
+    int first = -1;
+};
+
+bool Available(const Layout& l, int host, const Reached& r) {
+    return l.InColumn(host) ? r.Bared(l, host) : (r.laid & Bit(host)) != 0;
+}
+
 // `card`, free to move, may go somewhere other than its foundation.
-bool CanMoveOver(const Layout& l, int card, const Reached& r) {
+// Where `card`, free to move, may go other than its foundation: the host it may lie on, EMPTY_COLUMN
+// for a King, or NOWHERE.
+int MoveOver(const Layout& l, int card, const Reached& r, const Limit& limit) {
     const int rank = card / 4;
-    if (rank == 0) return false;  // an Ace goes nowhere better than its foundation
+    if (rank == 0) return NOWHERE;  // an Ace goes nowhere better than its foundation
     if (rank == KING) {
         for (int d = 0; d < Position::COLUMNS; ++d)
-            if (d != l.column[card] && r.Left(l.whole[d])) return true;
-        return false;
+            if (d != l.column[card] && r.Left(l.whole[d])) return EMPTY_COLUMN;
+        return NOWHERE;
     }
     const int firstHost = (rank + 1) * 4 + ((card % 4) < 2 ? 2 : 0);
     for (const int host : {firstHost, firstHost + 1}) {
-        if (l.InColumn(host) ? r.Bared(l, host) : (r.laid & Bit(host)) != 0) return true;
+        if (host == limit.host && card == limit.late && !(r.homed & Bit(limit.first)) &&
+            !Available(l, limit.other, r))
+            continue;
+        if (Available(l, host, r)) return host;
     }
-    return false;
-}
-
-// `card` may leave its column by a move of its own: home once bared, or with the run on it.
-bool CanMoveFromColumn(const Position& p, const Layout& l, int card, const Reached& r) {
-    const bool bared = r.Bared(l, card);
-    if (bared && r.Moved(l.homeFirst[card])) return true;
-    // A face-down card must be bared before it can go anywhere.
-    return (bared || l.index[card] >= p.down[l.column[card]]) && CanMoveOver(l, card, r);
+    return NOWHERE;
 }
 
 // `card` is carried along when the card beneath it in the same face-up run moves.
@@ -140,41 +154,96 @@ bool ComesUp(const Layout& l, int card, const Reached& r) {
            std::popcount(r.left & l.earlier[card]) >= l.shifts[card];
 }
 
-}  // namespace
+// What a card that moves onto `to` shows about its host: the host, if the card had no other.
+int8_t Via(const Layout& l, int to, const Reached& r) {
+    return to == EMPTY_COLUMN || Available(l, to ^ 1, r) ? NOWHERE : static_cast<int8_t>(to);
+}
 
-bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
-    const Layout l(p, draw, rules);
+// The smallest closed set of what can happen.
+Reached Reach(const Position& p, const Layout& l, const Limit& limit) {
     Reached r;
+    r.via.fill(NOWHERE);
     const Cards offColumns = ~l.inColumns & ((Cards{1} << 52) - 1);
     for (bool grew = true; grew;) {
         grew = false;
-        for (Cards rest = (l.inColumns | l.inTalon) & ~r.moved; rest != 0; rest &= rest - 1) {
+        for (Cards rest = (l.inColumns | l.inTalon) & ~r.homed; rest != 0; rest &= rest - 1) {
             const int card = __builtin_ctzll(rest);
-            if (l.InColumn(card) ? CanMoveFromColumn(p, l, card, r)
-                                 : ComesUp(l, card, r) && (r.Moved(l.homeFirst[card]) || CanMoveOver(l, card, r))) {
-                r.moved |= Bit(card);
-                r.left |= Bit(card);
+            const Cards bit = Bit(card);
+            const bool inColumn = l.InColumn(card);
+            // Home once bared or brought up; elsewhere also, for a face-up card, with the run on it.
+            const bool free = inColumn ? r.Bared(l, card) : ComesUp(l, card, r);
+            if (free && r.Moved(l.homeFirst[card])) {
+                r.homed |= bit;
+                r.moved |= bit;
+                r.left |= bit;
                 grew = true;
-            } else if (!(r.left & Bit(card)) && l.InColumn(card) && IsCarried(p, l, card, r)) {
-                r.left |= Bit(card);
+            } else if (const int to = !(r.moved & bit) && (free || (inColumn && l.index[card] >= p.down[l.column[card]]))
+                                          ? MoveOver(l, card, r, limit)
+                                          : NOWHERE;
+                       to != NOWHERE) {
+                if (!(r.laid & bit)) r.via[card] = Via(l, to, r);
+                r.moved |= bit;
+                r.left |= bit;
+                grew = true;
+            } else if (!(r.left & bit) && inColumn && IsCarried(p, l, card, r)) {
+                r.left |= bit;
                 grew = true;
             }
         }
         for (Cards rest = offColumns & ~r.laid; rest != 0; rest &= rest - 1) {
             const int card = __builtin_ctzll(rest);
             if (l.InTalon(card) && !ComesUp(l, card, r)) continue;
-            if (!CanMoveOver(l, card, r)) continue;
+            const int to = MoveOver(l, card, r, limit);
+            if (to == NOWHERE) continue;
+            if (!(r.moved & Bit(card))) r.via[card] = Via(l, to, r);
             r.laid |= Bit(card);
             grew = true;
         }
     }
-    // Standard rules need every card home, and a card only ever goes home by itself; the game's own
-    // finish only needs every card turned up, so only the cards lying right on face-down ones must go.
-    if (rules == RuleSet::Standard) return !r.Moved(l.inColumns | l.inTalon);
+    return r;
+}
+
+// The cards that must move by themselves for a win. Standard rules need every card home, and a card
+// only ever goes home by itself; the game's own finish only needs every card turned up, so only the
+// cards lying right on face-down ones must go.
+Cards Needed(const Position& p, const Layout& l, RuleSet rules) {
+    if (rules == RuleSet::Standard) return l.inColumns | l.inTalon;
     Cards needed = 0;
     for (int c = 0; c < Position::COLUMNS; ++c)
         for (int i = 1; i <= p.down[c]; ++i) needed |= Bit(p.cards[c][i]);
-    return !r.Moved(needed);
+    return needed;
+}
+
+}  // namespace
+
+bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
+    const Layout l(p, draw, rules);
+    const Cards needed = Needed(p, l, rules);
+    const Reached all = Reach(p, l, Limit{});
+    if (!all.Moved(needed)) return true;
+    // Two alike cards that must both move onto others, while only one of their two hosts can take a
+    // card: whichever lies on it first keeps it until it goes home or the other host is free. The
+    // position is dead when it is dead either way round.
+    for (int rank = 1; rank < KING; ++rank) {
+        for (int colour = 0; colour < 2; ++colour) {
+            const int guest = rank * 4 + colour * 2;
+            const Cards guests = Bit(guest) | Bit(guest + 1);
+            if ((guests & ~(l.inColumns | l.inTalon)) != 0) continue;
+            // Only where both went onto the same host while it was the only one, as far as the test
+            // above saw: elsewhere they could not be held back.
+            const int host = all.via[guest];
+            if (host == NOWHERE || host != all.via[guest + 1]) continue;
+            bool dead = true;
+            for (const int first : {guest, guest + 1}) {
+                const int late = first ^ 1;
+                if (l.InColumn(host) && l.onTop[host] == Bit(late)) continue;  // `late` lies on it already
+                dead = !Reach(p, l, Limit{host, host ^ 1, late, first}).Moved(needed);
+                if (!dead) break;
+            }
+            if (dead) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Solver

@@ -83,8 +83,10 @@ class DeadEndTest : public ReplayTest {
 protected:
     // Lays out the case, the cards not placed in the stock.
     Solver::Position Build(const Case& c) { return Build(c.columns, c.foundations, {}); }
-    // The same, with the talon given in draw order (it must hold every card not placed).
-    Solver::Position Build(const std::vector<Column>& columns, std::array<int, 4> foundations, std::vector<int> talon) {
+    // The same, with the talon given in draw order, its first `waste` cards in the waste (the cards
+    // placed nowhere are drawn last).
+    Solver::Position Build(const std::vector<Column>& columns, std::array<int, 4> foundations, std::vector<int> talon,
+                           size_t waste = 0) {
         PileLists piles;
         FlipCounts flips{};
         std::vector<bool> placed(52, false);
@@ -99,10 +101,11 @@ protected:
             for (const int card : column.cards) placed[card] = true;
         }
         for (const int card : talon) placed[card] = true;
-        std::vector<int> stock(talon.rbegin(), talon.rend());  // bottom first
+        const auto stockTop = talon.begin() + static_cast<long>(waste);
+        std::vector<int> stock(talon.rbegin(), std::make_reverse_iterator(stockTop));  // bottom first
         for (int card = 0; card < 52; ++card)
             if (!placed[card]) stock.insert(stock.begin(), card);
-        Load(piles, flips, stock, {});
+        Load(piles, flips, stock, std::vector<int>(talon.begin(), stockTop));
         return Current();
     }
 };
@@ -157,20 +160,8 @@ TEST_F(DeadEndTest, WithThreeAPressACardTwoPastAThirdPlaceWaitsForTwoCardsBefore
     };
     Solver::Search search{size_t{1} << 12};
     for (const Talon& t : talons) {
-        PileLists piles;
-        FlipCounts flips{};
-        for (const Column& column : columns) {
-            piles[column.pile] = column.cards;
-            flips[column.pile] = column.faceDown;
-        }
-        const std::array<int, 4> foundations = {9, 9, 11, 12};
-        for (int suit = 0; suit < 4; ++suit)
-            for (int rank = 1; rank <= foundations[suit]; ++rank) piles[7 + suit].push_back(Card(rank, suit));
-        const std::vector<int> waste(t.cards.begin(), t.cards.begin() + static_cast<long>(t.waste));
-        const std::vector<int> stock(t.cards.rbegin(), t.cards.rend() - static_cast<long>(t.waste));  // bottom first
         for (const Solver::DrawCount draw : {Solver::DrawCount::Three, Solver::DrawCount::One}) {
-            Load(piles, flips, stock, waste);  // afresh: a replay plays on the table
-            const Solver::Position p = Current();
+            const Solver::Position p = Build(columns, {9, 9, 11, 12}, t.cards, t.waste);  // afresh: a replay plays on it
             const bool dead = t.dead && draw == Solver::DrawCount::Three;
             EXPECT_EQ(Solver::IsDeadEnd(p, draw, RuleSet::Standard), dead) << t.name;
             if (dead) continue;
@@ -179,6 +170,44 @@ TEST_F(DeadEndTest, WithThreeAPressACardTwoPastAThirdPlaceWaitsForTwoCardsBefore
             EXPECT_TRUE(Replay(r.steps, RuleSet::Standard, draw)) << t.name;
         }
     }
+}
+
+// Two alike cards whose only free host is one card: the second may lie on it only once the first has
+// gone home. In the live case each black Queen lies on the Jack she waits for, the second Queen on
+// the other red King.
+TEST_F(DeadEndTest, TwoAlikeCardsTakeTheirOnlyFreeHostInTurn) {
+    const std::vector<Column> columns = {{1, {J2, Q2}, 1}, {2, {K0}, 0}, {3, {K1, J3, Q3}, 2}};
+    Solver::Search search{size_t{1} << 12};
+    for (const Solver::DrawCount draw : {Solver::DrawCount::One, Solver::DrawCount::Three}) {
+        const Solver::Position p = Build(columns, {12, 12, 10, 10}, {});
+        EXPECT_FALSE(Solver::IsDeadEnd(p, draw, RuleSet::Standard));
+        const Solver::Result r = search.Solve(p, draw, RuleSet::Standard, Solver::Budget{100000, 20.0});
+        EXPECT_EQ(r.verdict, Solver::Verdict::Won);
+        EXPECT_TRUE(Replay(r.steps, RuleSet::Standard, draw));
+    }
+}
+
+// A position met deep in a deal that no line wins, drawing three: the Four of suit 0 is the only red
+// Four that can take a card, and both black Threes need it, one to bare the King under it, the other to
+// empty a column; neither can go home while the Four holds the other.
+TEST_F(DeadEndTest, TwoAlikeCardsWaitingForTheSameHostForGoodAreADeadEnd) {
+    // Suits 0 and 1 red (hearts, diamonds), 2 and 3 black (spades, clubs).
+    const auto h = [](int rank) { return Card(rank, 0); };
+    const auto d = [](int rank) { return Card(rank, 1); };
+    const auto s = [](int rank) { return Card(rank, 2); };
+    const auto c = [](int rank) { return Card(rank, 3); };
+    const std::vector<Column> columns = {
+        {0, {h(13), c(12), h(11), c(10), h(9), c(8), h(7), s(6), h(5), s(4), h(3), s(2)}, 0},
+        {1, {c(3)}, 0},
+        {2, {s(13), s(3), h(2)}, 1},
+        {3, {d(10), s(5), s(10), s(9), h(8), c(7), d(6)}, 3},
+        {4, {d(11), d(8), s(7), h(6)}, 1},
+        {5, {h(10), c(13), s(11)}, 2},
+        {6, {d(3), c(2), s(1), c(5), h(4)}, 4},
+    };
+    const std::vector<int> talon = {d(4), h(1), d(9), d(13), d(5), d(12), s(8), s(12), c(6), c(1), h(12), c(4), d(7), c(9), c(11)};
+    const Solver::Position p = Build(columns, {0, 2, 0, 0}, talon, 2);
+    EXPECT_TRUE(Solver::IsDeadEnd(p, Solver::DrawCount::Three, RuleSet::Standard));
 }
 
 TEST_F(DeadEndTest, ADeadDealIsProvedLostWithinAFewPositions) {
