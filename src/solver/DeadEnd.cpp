@@ -9,6 +9,7 @@
 // the smallest set closed under these ways out; a card needed for a win that is not in it never leaves.
 #include "solver/DeadEnd.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -102,6 +103,12 @@ struct Reached {
     Cards laid = 0;
     std::array<int8_t, 52> via{};  // the only host a card had when it first moved onto one, or NOWHERE
 
+    static Reached None() {
+        Reached r;
+        r.via.fill(NOWHERE);
+        return r;
+    }
+
     bool Left(Cards needed) const { return (needed & ~left) == 0; }
     bool Moved(Cards needed) const { return (needed & ~moved) == 0; }
     bool Bared(const Layout& l, int card) const { return (l.onTop[card] & ~moved) == 0; }
@@ -159,13 +166,31 @@ int8_t Via(const Layout& l, int to, const Reached& r) {
     return to == EMPTY_COLUMN || Available(l, to ^ 1, r) ? NOWHERE : static_cast<int8_t>(to);
 }
 
-// The smallest closed set of what can happen.
-Reached Reach(const Position& p, const Layout& l, const Limit& limit) {
-    Reached r;
-    r.via.fill(NOWHERE);
+// How the closed set of the test without limits grew, pass by pass, so that a test with a limit
+// can start from what it found before either card of the limit moved onto a host.
+struct Trail {
+    static constexpr int KEPT = 48;  // passes kept; later ones start from the last kept
+    std::array<Reached, KEPT> after;
+    std::array<uint8_t, 52> firstMove{};  // the pass in which a card first moved onto a host
+    int passes = 0;
+
+    Reached Before(int pass) const {
+        if (pass <= 1) return Reached::None();
+        return after[static_cast<size_t>(std::min(pass - 1, KEPT) - 1)];
+    }
+};
+
+// The smallest closed set of what can happen that holds `r`, which must hold only what can happen.
+Reached Reach(const Position& p, const Layout& l, const Limit& limit, Reached r, Trail* trail = nullptr) {
     const Cards offColumns = ~l.inColumns & ((Cards{1} << 52) - 1);
     for (bool grew = true; grew;) {
         grew = false;
+        const int pass = trail ? ++trail->passes : 0;
+        const auto moveOnto = [&](int card, int to) {
+            if ((r.moved | r.laid) & Bit(card)) return;
+            r.via[card] = Via(l, to, r);
+            if (trail) trail->firstMove[card] = static_cast<uint8_t>(std::min(pass, 255));
+        };
         for (Cards rest = (l.inColumns | l.inTalon) & ~r.homed; rest != 0; rest &= rest - 1) {
             const int card = __builtin_ctzll(rest);
             const Cards bit = Bit(card);
@@ -181,7 +206,7 @@ Reached Reach(const Position& p, const Layout& l, const Limit& limit) {
                                           ? MoveOver(l, card, r, limit)
                                           : NOWHERE;
                        to != NOWHERE) {
-                if (!(r.laid & bit)) r.via[card] = Via(l, to, r);
+                moveOnto(card, to);
                 r.moved |= bit;
                 r.left |= bit;
                 grew = true;
@@ -195,10 +220,11 @@ Reached Reach(const Position& p, const Layout& l, const Limit& limit) {
             if (l.InTalon(card) && !ComesUp(l, card, r)) continue;
             const int to = MoveOver(l, card, r, limit);
             if (to == NOWHERE) continue;
-            if (!(r.moved & Bit(card))) r.via[card] = Via(l, to, r);
+            moveOnto(card, to);
             r.laid |= Bit(card);
             grew = true;
         }
+        if (trail && pass <= Trail::KEPT) trail->after[static_cast<size_t>(pass - 1)] = r;
     }
     return r;
 }
@@ -219,7 +245,9 @@ Cards Needed(const Position& p, const Layout& l, RuleSet rules) {
 bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
     const Layout l(p, draw, rules);
     const Cards needed = Needed(p, l, rules);
-    const Reached all = Reach(p, l, Limit{});
+    thread_local Trail trail;
+    trail.passes = 0;
+    const Reached all = Reach(p, l, Limit{}, Reached::None(), &trail);
     if (!all.Moved(needed)) return true;
     // Two alike cards that must both move onto others, while only one of their two hosts can take a
     // card: whichever lies on it first keeps it until it goes home or the other host is free. The
@@ -233,11 +261,12 @@ bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
             // above saw: elsewhere they could not be held back.
             const int host = all.via[guest];
             if (host == NOWHERE || host != all.via[guest + 1]) continue;
+            const Reached start = trail.Before(std::min(trail.firstMove[guest], trail.firstMove[guest + 1]));
             bool dead = true;
             for (const int first : {guest, guest + 1}) {
                 const int late = first ^ 1;
                 if (l.InColumn(host) && l.onTop[host] == Bit(late)) continue;  // `late` lies on it already
-                dead = !Reach(p, l, Limit{host, host ^ 1, late, first}).Moved(needed);
+                dead = !Reach(p, l, Limit{host, host ^ 1, late, first}, start).Moved(needed);
                 if (!dead) break;
             }
             if (dead) return true;
