@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "solver/Talon.h"
@@ -155,10 +154,13 @@ bool IsCarried(const Position& p, const Layout& l, int card, const Reached& r) {
     return i > p.down[c] && (r.left & Bit(p.cards[c][i - 1]));
 }
 
+// `cards` holds at least `count` cards, one or two: cheaper than counting them all.
+bool AtLeast(Cards cards, int count) { return count == 1 ? cards != 0 : (cards & (cards - 1)) != 0; }
+
 // The stock can bring talon card `card` up once the cards found so far have left.
 bool ComesUp(const Layout& l, int card, const Reached& r) {
     return (l.reachable & Bit(card)) || (r.left & l.later[card]) ||
-           std::popcount(r.left & l.earlier[card]) >= l.shifts[card];
+           AtLeast(r.left & l.earlier[card], l.shifts[card]);
 }
 
 // What a card that moves onto `to` shows about its host: the host, if the card had no other.
