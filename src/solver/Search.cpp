@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+
 #include "solver/DeadEnd.h"
 #include "solver/Steps.h"
+#include "solver/Talon.h"
 
 namespace Solver {
 
@@ -15,10 +17,19 @@ constexpr uint64_t CLOCK_EVERY = 1024;
 constexpr uint64_t SHORT_ROUND_NODES = 2000;
 constexpr uint64_t SHORT_ROUNDS_SHARE = 3;  // the short rounds take up to a third of the budget
 constexpr size_t NO_SLOT = SIZE_MAX;
+constexpr uint64_t DRAW_ONE_SHARE = 3;  // a round of draw one in a draw-three solve takes up to a third
 
 bool IsWon(const Position& p, RuleSet rules) {
     // The game finishes by itself once no column card lies face down.
     return rules == RuleSet::Game ? !p.AnyFaceDown() : p.AllOnFoundations();
+}
+
+// The key of the draw-one game for the layout of `key`: every waste size is at hand there, and the
+// mark keeps its proofs apart from those of draw three (a draw-three loss says nothing of draw one).
+PositionKey DrawOneKey(PositionKey key, int talonCount) {
+    const uint64_t reach = ReachableWasteSizes(talonCount, 0, DrawCount::One, RuleSet::Standard);
+    key.words[3] = (key.words[3] & ~PositionKey::REACH_MASK) | reach << PositionKey::REACH_SHIFT | PositionKey::DRAW_ONE_MARK;
+    return key;
 }
 }  // namespace
 
@@ -33,8 +44,16 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     m_Cut = false;
     if (m_Frames.empty()) m_Frames.resize(1);
 
+    m_DrawOneProofs = false;
+
     const KeyMaker keys(root, draw, rules);
     Result result;
+    // Draw three is lost wherever the draw-one game is: with one card a press and unlimited passes
+    // every talon card can be had at any time, so each move of draw three is one of draw one too and
+    // leaves the same cards in the same places. Once the short rounds have failed, a round of draw one
+    // can prove a loss that would take draw three far longer; its win proves nothing, but the draw-one
+    // losses it proves on the way still cut the draw-three rounds after it.
+    bool relaxed = draw == DrawCount::One;
     // Many short rounds, each a complete search with its own shake of the move order: a line that a
     // bad early choice hides from one order is often found at once by another. What a round proves
     // lost is skipped by the rounds after it, and once the short rounds have had their share of the
@@ -42,14 +61,18 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     // still be proved (a round that ends without running out proves one). A round that had to cut off
     // a line too long proves nothing, and the next tries another order.
     for (int round = 0;; ++round) {
-        m_Table.Clear();
-        m_Lost.NewRound();
-        m_Cut = false;
         const bool last = m_Nodes + SHORT_ROUND_NODES > budget.nodes / SHORT_ROUNDS_SHARE ||
                           Elapsed() >= budget.seconds / SHORT_ROUNDS_SHARE;
+        if (last && !relaxed) {
+            relaxed = true;
+            if (DrawOneLost(root, rules, keys, budget.nodes / DRAW_ONE_SHARE)) {
+                result.verdict = Verdict::Lost;
+                break;
+            }
+            if (m_OutOfTime) break;
+        }
         m_RoundEnd = last ? budget.nodes : m_Nodes + SHORT_ROUND_NODES;
-        m_Frames[0].position = root;
-        result.verdict = Run(MoveGenerator(draw, rules, round), keys, rules);
+        result.verdict = Run(root, MoveGenerator(draw, rules, round), keys, rules);
         if (result.verdict != Verdict::Unknown || last || m_OutOfTime) break;
     }
     result.nodes = m_Nodes;
@@ -58,7 +81,28 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     return result;
 }
 
-Verdict Search::Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules) {
+bool Search::DrawOneLost(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes) {
+    m_RoundEnd = std::min(m_Budget.nodes, m_Nodes + nodes);
+    m_DrawOne = true;
+    const Verdict verdict = Run(root, MoveGenerator(DrawCount::One, rules), keys, rules);
+    m_DrawOne = false;
+    m_DrawOneProofs = true;
+    return verdict == Verdict::Lost;
+}
+
+bool Search::DrawOneProved(const Position& position, const KeyMaker& keys, RuleSet rules) {
+    // The draw-one round kept its positions after its own safe moves, which take talon cards too.
+    Position relaxed = position;
+    m_Scratch.clear();
+    MoveGenerator(DrawCount::One, rules).ApplySafeMoves(relaxed, m_Scratch);
+    return m_Lost.Find(DrawOneKey(keys.Make(relaxed), relaxed.talonCount)) == LostTable::PROVED;
+}
+
+Verdict Search::Run(const Position& root, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules) {
+    m_Table.Clear();
+    m_Lost.NewRound();
+    m_Cut = false;
+    m_Frames[0].position = root;
     m_Depth = 0;
     m_Numbered = 0;
     m_Unsettled.clear();
@@ -112,9 +156,12 @@ Search::Entry Search::Enter(Frame& frame, uint32_t& low, const MoveGenerator& ge
     frame.passing = false;
     generator.ApplySafeMoves(frame.position, frame.safe);
     if (IsWon(frame.position, rules)) return Entry::Won;
-    const PositionKey key = keys.Make(frame.position);
+    const PositionKey key = m_DrawOne ? DrawOneKey(keys.Make(frame.position), frame.position.talonCount)
+                                      : keys.Make(frame.position);
     const uint32_t known = m_Lost.Find(key);
     if (known == LostTable::PROVED) return Entry::Seen;
+    if (known == LostTable::UNKNOWN && m_DrawOneProofs && !m_DrawOne && DrawOneProved(frame.position, keys, rules))
+        return Entry::Seen;
     if (known != LostTable::UNKNOWN) {
         low = std::min(low, known);
         return Entry::Seen;
