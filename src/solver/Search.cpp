@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-
 #include "solver/DeadEnd.h"
 #include "solver/Steps.h"
 #include "solver/Talon.h"
@@ -17,7 +16,15 @@ constexpr uint64_t CLOCK_EVERY = 1024;
 constexpr uint64_t SHORT_ROUND_NODES = 2000;
 constexpr uint64_t SHORT_ROUNDS_SHARE = 3;  // the short rounds take up to a third of the budget
 constexpr size_t NO_SLOT = SIZE_MAX;
-constexpr uint64_t DRAW_ONE_SHARE = 3;  // a round of draw one in a draw-three solve takes up to a third
+// Rounds of draw one in a draw-three solve: all together take up to a third of the budget. Early
+// ones, as long as the draw-three rounds have spent at most EARLY_DRAW_ONE_END, get as many positions
+// as those have (first at FIRST_DRAW_ONE, then each time they have spent DRAW_ONE_GROWTH times more),
+// for the losses that draw one proves within a few ten thousand; the last, once the short rounds
+// have failed, gets the rest.
+constexpr uint64_t DRAW_ONE_SHARE = 3;
+constexpr uint64_t FIRST_DRAW_ONE = 10000;
+constexpr uint64_t DRAW_ONE_GROWTH = 4;
+constexpr uint64_t EARLY_DRAW_ONE_END = 100000;
 
 bool IsWon(const Position& p, RuleSet rules) {
     // The game finishes by itself once no column card lies face down.
@@ -50,10 +57,13 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     Result result;
     // Draw three is lost wherever the draw-one game is: with one card a press and unlimited passes
     // every talon card can be had at any time, so each move of draw three is one of draw one too and
-    // leaves the same cards in the same places. Once the short rounds have failed, a round of draw one
-    // can prove a loss that would take draw three far longer; its win proves nothing, but the draw-one
-    // losses it proves on the way still cut the draw-three rounds after it.
-    bool relaxed = draw == DrawCount::One;
+    // leaves the same cards in the same places. A round of draw one can prove a loss that would take
+    // draw three far longer; its win proves nothing, but the draw-one losses it proves on the way
+    // still cut the draw-three rounds after it. Its positions do not count against the short rounds'
+    // share, so that the wins those find come as soon as before.
+    bool drawOneOpen = draw == DrawCount::Three;  // until a draw-one round ends in a win or the last one
+    uint64_t drawOneNodes = 0;  // spent in draw-one rounds
+    uint64_t drawOneAt = FIRST_DRAW_ONE;
     // Many short rounds, each a complete search with its own shake of the move order: a line that a
     // bad early choice hides from one order is often found at once by another. What a round proves
     // lost is skipped by the rounds after it, and once the short rounds have had their share of the
@@ -61,15 +71,21 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     // still be proved (a round that ends without running out proves one). A round that had to cut off
     // a line too long proves nothing, and the next tries another order.
     for (int round = 0;; ++round) {
-        const bool last = m_Nodes + SHORT_ROUND_NODES > budget.nodes / SHORT_ROUNDS_SHARE ||
+        const uint64_t own = m_Nodes - drawOneNodes;
+        const bool last = own + SHORT_ROUND_NODES > budget.nodes / SHORT_ROUNDS_SHARE ||
                           Elapsed() >= budget.seconds / SHORT_ROUNDS_SHARE;
-        if (last && !relaxed) {
-            relaxed = true;
-            if (DrawOneLost(root, rules, keys, budget.nodes / DRAW_ONE_SHARE)) {
+        if (drawOneOpen && (last || (own >= drawOneAt && own <= EARLY_DRAW_ONE_END))) {
+            const uint64_t left = budget.nodes / DRAW_ONE_SHARE - drawOneNodes;
+            const uint64_t before = m_Nodes;
+            const Verdict drawOne = DrawOneRound(root, rules, keys, last ? left : std::min(own, left));
+            drawOneNodes += m_Nodes - before;
+            if (drawOne == Verdict::Lost) {
                 result.verdict = Verdict::Lost;
                 break;
             }
             if (m_OutOfTime) break;
+            drawOneOpen = drawOne == Verdict::Unknown && !last && drawOneNodes < budget.nodes / DRAW_ONE_SHARE;
+            drawOneAt = own * DRAW_ONE_GROWTH;
         }
         m_RoundEnd = last ? budget.nodes : m_Nodes + SHORT_ROUND_NODES;
         result.verdict = Run(root, MoveGenerator(draw, rules, round), keys, rules);
@@ -81,17 +97,23 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     return result;
 }
 
-bool Search::DrawOneLost(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes) {
+Verdict Search::DrawOneRound(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes) {
     m_RoundEnd = std::min(m_Budget.nodes, m_Nodes + nodes);
     m_DrawOne = true;
     const Verdict verdict = Run(root, MoveGenerator(DrawCount::One, rules), keys, rules);
     m_DrawOne = false;
     m_DrawOneProofs = true;
-    return verdict == Verdict::Lost;
+    return verdict;
 }
 
-bool Search::DrawOneProved(const Position& position, const KeyMaker& keys, RuleSet rules) {
-    // The draw-one round kept its positions after its own safe moves, which take talon cards too.
+bool Search::DrawOneProved(const Position& position, const PositionKey& key, const KeyMaker& keys, RuleSet rules) {
+    // The draw-one rounds keep their positions after their own safe moves, which take talon cards too.
+    bool safeInTalon = false;
+    for (int i = 0; i < position.talonCount && !safeInTalon; ++i) {
+        const int card = position.talon[i];
+        safeInTalon = position.FitsFoundation(card) && MoveGenerator::IsSafe(position, card);
+    }
+    if (!safeInTalon) return m_Lost.Find(DrawOneKey(key, position.talonCount)) == LostTable::PROVED;
     Position relaxed = position;
     m_Scratch.clear();
     MoveGenerator(DrawCount::One, rules).ApplySafeMoves(relaxed, m_Scratch);
@@ -160,7 +182,7 @@ Search::Entry Search::Enter(Frame& frame, uint32_t& low, const MoveGenerator& ge
                                       : keys.Make(frame.position);
     const uint32_t known = m_Lost.Find(key);
     if (known == LostTable::PROVED) return Entry::Seen;
-    if (known == LostTable::UNKNOWN && m_DrawOneProofs && !m_DrawOne && DrawOneProved(frame.position, keys, rules))
+    if (known == LostTable::UNKNOWN && m_DrawOneProofs && !m_DrawOne && DrawOneProved(frame.position, key, keys, rules))
         return Entry::Seen;
     if (known != LostTable::UNKNOWN) {
         low = std::min(low, known);

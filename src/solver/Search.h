@@ -58,10 +58,10 @@ private:
 
     // One round from `root`: a complete search, unless the round's budget runs out first.
     Verdict Run(const Position& root, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
-    // A round of the draw-one game from `root` with up to `nodes` positions: true when it proves it lost.
-    bool DrawOneLost(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes);
+    // A round of the draw-one game from `root` with up to `nodes` positions (only a loss tells of draw three).
+    Verdict DrawOneRound(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes);
     // A round of the draw-one game has proved the layout of this draw-three position lost.
-    bool DrawOneProved(const Position& position, const KeyMaker& keys, RuleSet rules);
+    bool DrawOneProved(const Position& position, const PositionKey& key, const KeyMaker& keys, RuleSet rules);
     // Enters the position of `frame`; a position seen before lowers `low` to what it reached.
     Entry Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
     // The frame's moves are all tried: proves its part lost, or leaves it for a position lower down.
