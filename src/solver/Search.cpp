@@ -51,16 +51,13 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     m_Cut = false;
     if (m_Frames.empty()) m_Frames.resize(1);
 
-    m_DrawOneProofs = false;
-
     const KeyMaker keys(root, draw, rules);
     Result result;
     // Draw three is lost wherever the draw-one game is: with one card a press and unlimited passes
     // every talon card can be had at any time, so each move of draw three is one of draw one too and
     // leaves the same cards in the same places. A round of draw one can prove a loss that would take
-    // draw three far longer; its win proves nothing, but the draw-one losses it proves on the way
-    // still cut the draw-three rounds after it. Its positions do not count against the short rounds'
-    // share, so that the wins those find come as soon as before.
+    // draw three far longer; its win proves nothing. Its positions do not count against the short
+    // rounds' share, so that the wins those find come as soon as before.
     bool drawOneOpen = draw == DrawCount::Three;  // until a draw-one round ends in a win or the last one
     uint64_t drawOneNodes = 0;  // spent in draw-one rounds
     uint64_t drawOneAt = FIRST_DRAW_ONE;
@@ -102,22 +99,7 @@ Verdict Search::DrawOneRound(const Position& root, RuleSet rules, const KeyMaker
     m_DrawOne = true;
     const Verdict verdict = Run(root, MoveGenerator(DrawCount::One, rules), keys, rules);
     m_DrawOne = false;
-    m_DrawOneProofs = true;
     return verdict;
-}
-
-bool Search::DrawOneProved(const Position& position, const PositionKey& key, const KeyMaker& keys, RuleSet rules) {
-    // The draw-one rounds keep their positions after their own safe moves, which take talon cards too.
-    bool safeInTalon = false;
-    for (int i = 0; i < position.talonCount && !safeInTalon; ++i) {
-        const int card = position.talon[i];
-        safeInTalon = position.FitsFoundation(card) && MoveGenerator::IsSafe(position, card);
-    }
-    if (!safeInTalon) return m_Lost.Find(DrawOneKey(key, position.talonCount)) == LostTable::PROVED;
-    Position relaxed = position;
-    m_Scratch.clear();
-    MoveGenerator(DrawCount::One, rules).ApplySafeMoves(relaxed, m_Scratch);
-    return m_Lost.Find(DrawOneKey(keys.Make(relaxed), relaxed.talonCount)) == LostTable::PROVED;
 }
 
 Verdict Search::Run(const Position& root, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules) {
@@ -182,8 +164,6 @@ Search::Entry Search::Enter(Frame& frame, uint32_t& low, const MoveGenerator& ge
                                       : keys.Make(frame.position);
     const uint32_t known = m_Lost.Find(key);
     if (known == LostTable::PROVED) return Entry::Seen;
-    if (known == LostTable::UNKNOWN && m_DrawOneProofs && !m_DrawOne && DrawOneProved(frame.position, key, keys, rules))
-        return Entry::Seen;
     if (known != LostTable::UNKNOWN) {
         low = std::min(low, known);
         return Entry::Seen;

@@ -60,8 +60,6 @@ private:
     Verdict Run(const Position& root, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
     // A round of the draw-one game from `root` with up to `nodes` positions (only a loss tells of draw three).
     Verdict DrawOneRound(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes);
-    // A round of the draw-one game has proved the layout of this draw-three position lost.
-    bool DrawOneProved(const Position& position, const PositionKey& key, const KeyMaker& keys, RuleSet rules);
     // Enters the position of `frame`; a position seen before lowers `low` to what it reached.
     Entry Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
     // The frame's moves are all tried: proves its part lost, or leaves it for a position lower down.
@@ -83,9 +81,7 @@ private:
     uint32_t m_Numbered = 0;  // entry numbers given out in this round
     bool m_OutOfTime = false;
     bool m_Cut = false;  // a line reached MAX_DEPTH
-    bool m_DrawOne = false;        // the round in progress plays the draw-one game of a draw-three solve
-    bool m_DrawOneProofs = false;  // this solve has run such a round, so the lost table may hold its proofs
-    std::vector<Move> m_Scratch;
+    bool m_DrawOne = false;  // the round in progress plays the draw-one game of a draw-three solve
 };
 
 }  // namespace Solver
