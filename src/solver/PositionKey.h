@@ -14,11 +14,13 @@ namespace Solver {
 // Where the waste stands is kept as the sizes reachable from there, because a position reaching more
 // of them can do everything one reaching fewer can, in as many moves. That holds for the search only
 // while MoveGenerator offers, with more talon cards at hand, every move it offers with fewer.
-// Bits 25 to 49 of the last word hold the reachable waste sizes, bits 50 to 63 stay zero for the
-// table's own use; the other bits tell positions apart up to where the waste stands.
+// Bits 25 to 49 of the last word hold the reachable waste sizes, bit 50 marks a key of the draw-one
+// game kept by a draw-three search, bits 51 to 63 stay zero for the table's own use; the other bits
+// tell positions apart up to where the waste stands.
 struct PositionKey {
     static constexpr int REACH_SHIFT = 25;
     static constexpr uint64_t REACH_MASK = ((uint64_t{1} << (Position::MAX_TALON + 1)) - 1) << REACH_SHIFT;
+    static constexpr uint64_t DRAW_ONE_MARK = uint64_t{1} << (REACH_SHIFT + Position::MAX_TALON + 1);
 
     std::array<uint64_t, 4> words{};
 

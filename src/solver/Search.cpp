@@ -5,6 +5,7 @@
 
 #include "solver/DeadEnd.h"
 #include "solver/Steps.h"
+#include "solver/Talon.h"
 
 namespace Solver {
 
@@ -15,10 +16,27 @@ constexpr uint64_t CLOCK_EVERY = 1024;
 constexpr uint64_t SHORT_ROUND_NODES = 2000;
 constexpr uint64_t SHORT_ROUNDS_SHARE = 3;  // the short rounds take up to a third of the budget
 constexpr size_t NO_SLOT = SIZE_MAX;
+// Rounds of draw one in a draw-three solve: all together take up to a third of the budget. Early
+// ones, as long as the draw-three rounds have spent at most EARLY_DRAW_ONE_END, get as many positions
+// as those have (first at FIRST_DRAW_ONE, then each time they have spent DRAW_ONE_GROWTH times more),
+// for the losses that draw one proves within a few ten thousand; the last, once the short rounds
+// have failed, gets the rest.
+constexpr uint64_t DRAW_ONE_SHARE = 3;
+constexpr uint64_t FIRST_DRAW_ONE = 10000;
+constexpr uint64_t DRAW_ONE_GROWTH = 4;
+constexpr uint64_t EARLY_DRAW_ONE_END = 100000;
 
 bool IsWon(const Position& p, RuleSet rules) {
     // The game finishes by itself once no column card lies face down.
     return rules == RuleSet::Game ? !p.AnyFaceDown() : p.AllOnFoundations();
+}
+
+// The key of the draw-one game for the layout of `key`: every waste size is at hand there, and the
+// mark keeps its proofs apart from those of draw three (a draw-three loss says nothing of draw one).
+PositionKey DrawOneKey(PositionKey key, int talonCount) {
+    const uint64_t reach = ReachableWasteSizes(talonCount, 0, DrawCount::One, RuleSet::Standard);
+    key.words[3] = (key.words[3] & ~PositionKey::REACH_MASK) | reach << PositionKey::REACH_SHIFT | PositionKey::DRAW_ONE_MARK;
+    return key;
 }
 }  // namespace
 
@@ -35,6 +53,14 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
 
     const KeyMaker keys(root, draw, rules);
     Result result;
+    // Draw three is lost wherever the draw-one game is: with one card a press and unlimited passes
+    // every talon card can be had at any time, so each move of draw three is one of draw one too and
+    // leaves the same cards in the same places. A round of draw one can prove a loss that would take
+    // draw three far longer; its win proves nothing. Its positions do not count against the short
+    // rounds' share, so that the wins those find come as soon as before.
+    bool drawOneOpen = draw == DrawCount::Three;  // until a draw-one round ends in a win or the last one
+    uint64_t drawOneNodes = 0;  // spent in draw-one rounds
+    uint64_t drawOneAt = FIRST_DRAW_ONE;
     // Many short rounds, each a complete search with its own shake of the move order: a line that a
     // bad early choice hides from one order is often found at once by another. What a round proves
     // lost is skipped by the rounds after it, and once the short rounds have had their share of the
@@ -42,14 +68,24 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     // still be proved (a round that ends without running out proves one). A round that had to cut off
     // a line too long proves nothing, and the next tries another order.
     for (int round = 0;; ++round) {
-        m_Table.Clear();
-        m_Lost.NewRound();
-        m_Cut = false;
-        const bool last = m_Nodes + SHORT_ROUND_NODES > budget.nodes / SHORT_ROUNDS_SHARE ||
+        const uint64_t own = m_Nodes - drawOneNodes;
+        const bool last = own + SHORT_ROUND_NODES > budget.nodes / SHORT_ROUNDS_SHARE ||
                           Elapsed() >= budget.seconds / SHORT_ROUNDS_SHARE;
+        if (drawOneOpen && (last || (own >= drawOneAt && own <= EARLY_DRAW_ONE_END))) {
+            const uint64_t left = budget.nodes / DRAW_ONE_SHARE - drawOneNodes;
+            const uint64_t before = m_Nodes;
+            const Verdict drawOne = DrawOneRound(root, rules, keys, last ? left : std::min(own, left));
+            drawOneNodes += m_Nodes - before;
+            if (drawOne == Verdict::Lost) {
+                result.verdict = Verdict::Lost;
+                break;
+            }
+            if (m_OutOfTime) break;
+            drawOneOpen = drawOne == Verdict::Unknown && !last && drawOneNodes < budget.nodes / DRAW_ONE_SHARE;
+            drawOneAt = own * DRAW_ONE_GROWTH;
+        }
         m_RoundEnd = last ? budget.nodes : m_Nodes + SHORT_ROUND_NODES;
-        m_Frames[0].position = root;
-        result.verdict = Run(MoveGenerator(draw, rules, round), keys, rules);
+        result.verdict = Run(root, MoveGenerator(draw, rules, round), keys, rules);
         if (result.verdict != Verdict::Unknown || last || m_OutOfTime) break;
     }
     result.nodes = m_Nodes;
@@ -58,7 +94,19 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     return result;
 }
 
-Verdict Search::Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules) {
+Verdict Search::DrawOneRound(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes) {
+    m_RoundEnd = std::min(m_Budget.nodes, m_Nodes + nodes);
+    m_DrawOne = true;
+    const Verdict verdict = Run(root, MoveGenerator(DrawCount::One, rules), keys, rules);
+    m_DrawOne = false;
+    return verdict;
+}
+
+Verdict Search::Run(const Position& root, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules) {
+    m_Table.Clear();
+    m_Lost.NewRound();
+    m_Cut = false;
+    m_Frames[0].position = root;
     m_Depth = 0;
     m_Numbered = 0;
     m_Unsettled.clear();
@@ -112,7 +160,8 @@ Search::Entry Search::Enter(Frame& frame, uint32_t& low, const MoveGenerator& ge
     frame.passing = false;
     generator.ApplySafeMoves(frame.position, frame.safe);
     if (IsWon(frame.position, rules)) return Entry::Won;
-    const PositionKey key = keys.Make(frame.position);
+    const PositionKey key = m_DrawOne ? DrawOneKey(keys.Make(frame.position), frame.position.talonCount)
+                                      : keys.Make(frame.position);
     const uint32_t known = m_Lost.Find(key);
     if (known == LostTable::PROVED) return Entry::Seen;
     if (known != LostTable::UNKNOWN) {

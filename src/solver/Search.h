@@ -1,7 +1,8 @@
 // The search: depth first over the moves of MoveGenerator, every position entered once (as far as the
 // capped table remembers), safe foundation moves made on entry, in many short rounds with shaken move
 // orders and then one long one, stopped by a node or time budget. A move that only prepares another
-// is made together with it, and what a round proves lost is kept for the rounds after it.
+// is made together with it, and what a round proves lost is kept for the rounds after it. With three
+// cards a draw, a round of the draw-one game from the same root can prove the loss sooner.
 // One Search keeps its tables between solves, so a thread that solves many deals allocates them once.
 #pragma once
 
@@ -55,7 +56,10 @@ private:
 
     using Clock = std::chrono::steady_clock;
 
-    Verdict Run(const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
+    // One round from `root`: a complete search, unless the round's budget runs out first.
+    Verdict Run(const Position& root, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
+    // A round of the draw-one game from `root` with up to `nodes` positions (only a loss tells of draw three).
+    Verdict DrawOneRound(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes);
     // Enters the position of `frame`; a position seen before lowers `low` to what it reached.
     Entry Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
     // The frame's moves are all tried: proves its part lost, or leaves it for a position lower down.
@@ -77,6 +81,7 @@ private:
     uint32_t m_Numbered = 0;  // entry numbers given out in this round
     bool m_OutOfTime = false;
     bool m_Cut = false;  // a line reached MAX_DEPTH
+    bool m_DrawOne = false;  // the round in progress plays the draw-one game of a draw-three solve
 };
 
 }  // namespace Solver

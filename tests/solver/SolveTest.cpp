@@ -202,6 +202,58 @@ TEST_F(SolveTest, TheGameCountsAPositionWithEveryColumnCardFaceUpAsWon) {
     EXPECT_TRUE(Replay(standard.steps, RuleSet::Standard, DrawCount::Three));
 }
 
+// Suit 0 is home up to its Ace and the other suits are complete, so no card can come back from a
+// foundation (a King needs an empty column, and every column holds a card of suit 0). The Two to the
+// Five of suit 0 wait in the talon in `order` (drawn first to last); the Six lies on the face-down
+// Seven in column 1, the Eight alone in column 0 and the Nine to the King in columns 2-6. No card of suit 0 can lie on
+// another, so only the foundation takes them: with one card a draw the talon always comes out in
+// order, with three it only does when the stock brings up the Two first.
+class DrawThreeTalonTest : public SolveTest {
+protected:
+    void LoadTalon(const std::array<int, 4>& order) {
+        PileLists piles;
+        FlipCounts flips{};
+        FillFoundations(piles, {1, 13, 13, 13});
+        piles[0] = {Card(8, 0)};
+        piles[1] = {Card(7, 0), Card(6, 0)};
+        flips[1] = 1;
+        for (int c = 2; c < 7; ++c) piles[c] = {Card(7 + c, 0)};
+        std::vector<int> stock;  // the top of the stock last
+        for (auto it = order.rbegin(); it != order.rend(); ++it) stock.push_back(Card(*it, 0));
+        Load(piles, flips, stock, {});
+    }
+    // So small that the short rounds get nothing and the draw-one round comes first.
+    static Solver::Budget Small() {
+        Solver::Budget budget;
+        budget.nodes = 3000;
+        return budget;
+    }
+};
+
+TEST_F(DrawThreeTalonTest, ALossOfDrawThreeThatDrawOneWinsStaysLost) {
+    // Three a press brings up only the Four and the Five, and neither has anywhere to go.
+    for (const RuleSet rules : {RuleSet::Game, RuleSet::Standard}) {
+        for (const Solver::Budget& budget : {Small(), Solver::Budget{}}) {
+            LoadTalon({2, 3, 4, 5});
+            ASSERT_EQ(SolveHere({rules, DrawCount::One}, budget).verdict, Verdict::Won);
+            const Solver::Result r = SolveHere({rules, DrawCount::Three}, budget);
+            EXPECT_EQ(r.verdict, Verdict::Lost) << Name({rules, DrawCount::Three}) << ", " << budget.nodes << " positions";
+            EXPECT_TRUE(r.steps.empty());
+        }
+    }
+}
+
+TEST_F(DrawThreeTalonTest, AWinOfDrawThreeKeepsItsOwnSteps) {
+    // Three a press brings up the Two first, then the Three, the Four and the Five, one pass each.
+    for (const RuleSet rules : {RuleSet::Game, RuleSet::Standard}) {
+        const Variant v{rules, DrawCount::Three};
+        LoadTalon({5, 4, 3, 2});
+        const Solver::Result r = SolveHere(v, Small());
+        ASSERT_EQ(r.verdict, Verdict::Won) << Name(v);
+        EXPECT_TRUE(Replay(r.steps, v.rules, v.draw)) << Name(v);
+    }
+}
+
 TEST_F(SolveTest, ATinyBudgetGivesUnknownInsteadOfAGuess) {
     DealUniform(7);
     Solver::Budget budget;
@@ -221,6 +273,17 @@ TEST_F(SolveTest, ALossTooLongForTheShortRoundsIsProvedInTheLastOne) {
     const Solver::Result r = SolveHere({RuleSet::Standard, DrawCount::One}, budget);
     EXPECT_EQ(r.verdict, Verdict::Lost);
     EXPECT_GT(r.nodes, budget.nodes / 3);
+    EXPECT_TRUE(r.steps.empty());
+}
+
+TEST_F(SolveTest, ADrawThreeLossIsProvedThroughTheDrawOneGame) {
+    // The deal of the test above: with three a draw its proof takes millions of positions, with one
+    // a few tens of thousands, and a loss of draw one is a loss of draw three.
+    DealUniform(1000003 + 886);
+    Solver::Budget budget;
+    budget.nodes = 300000;
+    const Solver::Result r = SolveHere({RuleSet::Standard, DrawCount::Three}, budget);
+    EXPECT_EQ(r.verdict, Verdict::Lost);
     EXPECT_TRUE(r.steps.empty());
 }
 
