@@ -277,8 +277,8 @@ TEST_F(SolveTest, ALossTooLongForTheShortRoundsIsProvedInTheLastOne) {
 }
 
 TEST_F(SolveTest, ADrawThreeLossIsProvedThroughTheDrawOneGame) {
-    // The deal of the test above: with three a draw its proof takes millions of positions, with one
-    // a few tens of thousands, and a loss of draw one is a loss of draw three.
+    // With three a draw this deal's proof takes some 400,000 positions, with one a few hundred, and a
+    // loss of draw one is a loss of draw three.
     DealUniform(1000003 + 886);
     Solver::Budget budget;
     budget.nodes = 300000;
