@@ -61,8 +61,8 @@ struct Layout {
                           : i + 1 < p.talonCount ? Bit(p.talon[i + 1])
                                                  : 0;
         }
-        // What must have gone by itself before each card's foundation is free: every lower card of
-        // its suit that lies in the talon or a column.
+        // What must be home before each card can go there: every lower card of its suit that lies
+        // in the talon or a column.
         for (int suit = 0; suit < Position::SUITS; ++suit) {
             Cards lower = 0;
             for (int rank = 0; rank < Position::RANKS; ++rank) {
@@ -110,6 +110,7 @@ struct Reached {
 
     bool Left(Cards needed) const { return (needed & ~left) == 0; }
     bool Moved(Cards needed) const { return (needed & ~moved) == 0; }
+    bool Homed(Cards needed) const { return (needed & ~homed) == 0; }
     bool Bared(const Layout& l, int card) const { return (l.onTop[card] & ~moved) == 0; }
 };
 
@@ -199,7 +200,7 @@ Reached Reach(const Position& p, const Layout& l, const Limit& limit, Reached r,
             const bool inColumn = l.InColumn(card);
             // Home once bared or brought up; elsewhere also, for a face-up card, with the run on it.
             const bool free = inColumn ? r.Bared(l, card) : ComesUp(l, card, r);
-            if (free && r.Moved(l.homeFirst[card])) {
+            if (free && r.Homed(l.homeFirst[card])) {
                 r.homed |= bit;
                 r.moved |= bit;
                 r.left |= bit;

@@ -210,6 +210,28 @@ TEST_F(DeadEndTest, TwoAlikeCardsWaitingForTheSameHostForGoodAreADeadEnd) {
     EXPECT_TRUE(Solver::IsDeadEnd(p, Solver::DrawCount::Three, RuleSet::Standard));
 }
 
+// A card goes home only once every lower card of its suit is home, not merely moved: here the Jack
+// of suit 2 could go home (and bare the Queen both black Jacks need) only after the Ten of suit 2,
+// which can move but not go home, since the Nine on it needs the Ten of suit 3, which lies under the
+// Jack of suit 3. A search that knows nothing of this rule proves the position lost in a few dozen
+// positions; the test must see it at once.
+TEST_F(DeadEndTest, ACardGoesHomeOnlyAfterTheLowerCardsOfItsSuitAreHome) {
+    const auto h = [](int rank) { return Card(rank, 0); };
+    const auto d = [](int rank) { return Card(rank, 1); };
+    const auto s = [](int rank) { return Card(rank, 2); };
+    const auto c = [](int rank) { return Card(rank, 3); };
+    const std::vector<Column> columns = {
+        {0, {s(13)}, 0},
+        {1, {d(13), s(12), d(11), s(10), d(9), c(8), d(7)}, 0},
+        {3, {c(13), h(12), s(11), d(10), c(9), d(8), c(7)}, 0},
+        {4, {d(6), c(10), d(12), c(11)}, 3},
+        {5, {h(13), c(12), h(11)}, 0},
+    };
+    const Solver::Position p = Build(columns, {10, 5, 9, 6}, {});
+    for (const Solver::DrawCount draw : {Solver::DrawCount::One, Solver::DrawCount::Three})
+        EXPECT_TRUE(Solver::IsDeadEnd(p, draw, RuleSet::Standard));
+}
+
 TEST_F(DeadEndTest, ADeadDealIsProvedLostWithinAFewPositions) {
     // The search stops at the root, before it tries a single move.
     const Case c{"dead deal", {{1, {K0, J3, Q2}, 2}, {2, {K1, J2, Q3}, 2}}, {9, 9, 9, 9}, true};
