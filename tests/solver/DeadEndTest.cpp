@@ -18,6 +18,12 @@ using Solver::RuleSet;
 constexpr int T1 = Card(10, 1), T2 = Card(10, 2), J0 = Card(11, 0), J1 = Card(11, 1), J2 = Card(11, 2), J3 = Card(11, 3);
 constexpr int Q0 = Card(12, 0), Q1 = Card(12, 1), Q2 = Card(12, 2), Q3 = Card(12, 3);
 constexpr int K0 = Card(13, 0), K1 = Card(13, 1), K2 = Card(13, 2), K3 = Card(13, 3);
+// For the positions taken from real deals: suits 0 and 1 as hearts and diamonds, 2 and 3 as spades
+// and clubs.
+constexpr int h(int rank) { return Card(rank, 0); }
+constexpr int d(int rank) { return Card(rank, 1); }
+constexpr int s(int rank) { return Card(rank, 2); }
+constexpr int c(int rank) { return Card(rank, 3); }
 
 struct Column {
     int pile;
@@ -191,11 +197,6 @@ TEST_F(DeadEndTest, TwoAlikeCardsTakeTheirOnlyFreeHostInTurn) {
 // Four that can take a card, and both black Threes need it, one to bare the King under it, the other to
 // empty a column; neither can go home while the Four holds the other.
 TEST_F(DeadEndTest, TwoAlikeCardsWaitingForTheSameHostForGoodAreADeadEnd) {
-    // Suits 0 and 1 red (hearts, diamonds), 2 and 3 black (spades, clubs).
-    const auto h = [](int rank) { return Card(rank, 0); };
-    const auto d = [](int rank) { return Card(rank, 1); };
-    const auto s = [](int rank) { return Card(rank, 2); };
-    const auto c = [](int rank) { return Card(rank, 3); };
     const std::vector<Column> columns = {
         {0, {h(13), c(12), h(11), c(10), h(9), c(8), h(7), s(6), h(5), s(4), h(3), s(2)}, 0},
         {1, {c(3)}, 0},
@@ -216,10 +217,6 @@ TEST_F(DeadEndTest, TwoAlikeCardsWaitingForTheSameHostForGoodAreADeadEnd) {
 // Jack of suit 3. A search that knows nothing of this rule proves the position lost in a few dozen
 // positions; the test must see it at once.
 TEST_F(DeadEndTest, ACardGoesHomeOnlyAfterTheLowerCardsOfItsSuitAreHome) {
-    const auto h = [](int rank) { return Card(rank, 0); };
-    const auto d = [](int rank) { return Card(rank, 1); };
-    const auto s = [](int rank) { return Card(rank, 2); };
-    const auto c = [](int rank) { return Card(rank, 3); };
     const std::vector<Column> columns = {
         {0, {s(13)}, 0},
         {1, {d(13), s(12), d(11), s(10), d(9), c(8), d(7)}, 0},
