@@ -24,7 +24,7 @@ public:
     static constexpr double BUDGET_SECONDS = 0.3;
     // The positions it may try: these decide well within that time on a desktop, so the same position
     // gets the same answer however busy the machine, and the solver's table stays small on a phone.
-    static constexpr uint64_t BUDGET_NODES = 100'000;
+    static constexpr uint64_t BUDGET_NODES = 50'000;
     // The answer is taken this long after its budget, in game time, waiting for the search there if it
     // has not ended: a frame never waits longer than a search overruns its budget, and a run in virtual
     // time sees the answer at the same frame every time.
