@@ -25,7 +25,7 @@ constexpr Cards Bit(int card) { return Cards{1} << card; }
 
 constexpr int KING = Position::RANKS - 1;
 constexpr int8_t NOWHERE = -1;
-constexpr int8_t EMPTY_COLUMN = 52;
+constexpr int8_t EMPTY_COLUMN = 52;  // where a King goes instead of onto a host
 
 struct Layout {
     Layout(const Position& p, DrawCount draw, RuleSet rules) {
@@ -36,7 +36,6 @@ struct Layout {
                 const int card = p.cards[c][i];
                 column[card] = static_cast<int8_t>(c);
                 index[card] = static_cast<int8_t>(i);
-                covering[card] = above;
                 onTop[card] = i + 1 < p.count[c] ? Bit(p.cards[c][i + 1]) : 0;
                 above |= Bit(card);
             }
@@ -78,7 +77,6 @@ struct Layout {
 
     std::array<int8_t, 52> column{};
     std::array<int8_t, 52> index{};
-    std::array<Cards, 52> covering{};   // the cards above it in its column
     std::array<Cards, 52> onTop{};      // the card right above it in its column
     std::array<Cards, 52> homeFirst{};  // see above
     std::array<Cards, 52> earlier{};    // the talon cards before it
@@ -92,9 +90,9 @@ struct Layout {
 
 // What can happen once the cards found so far have. `left`: the column and talon cards that can leave
 // where they lie. `moved`: those of them that can go by a move of their own, not only carried on the
-// run they lie on (a column card is bared only when the card right on it goes by itself). `laid`:
-// the talon and foundation cards that can be laid on a column, the only way they can take a card.
-// `homed`: those that can go home.
+// run they lie on (a column card is bared only when the card right on it goes by itself). `homed`:
+// those of them that can go home. `laid`: the talon and foundation cards that can be laid on a
+// column, the only way they can take a card.
 struct Reached {
     Cards left = 0;
     Cards moved = 0;
@@ -127,7 +125,6 @@ bool Available(const Layout& l, int host, const Reached& r) {
     return l.InColumn(host) ? r.Bared(l, host) : (r.laid & Bit(host)) != 0;
 }
 
-// `card`, free to move, may go somewhere other than its foundation.
 // Where `card`, free to move, may go other than its foundation: the host it may lie on, EMPTY_COLUMN
 // for a King, or NOWHERE.
 int MoveOver(const Layout& l, int card, const Reached& r, const Limit& limit) {
