@@ -41,7 +41,8 @@ uint64_t PositionKey::Hash() const {
     return h ^ (h >> 32);
 }
 
-KeyMaker::KeyMaker(const Position& root, DrawCount draw, RuleSet rules) : m_Draw(draw), m_Rules(rules) {
+KeyMaker::KeyMaker(const Position& root, DrawCount draw, RuleSet rules, uint64_t mark)
+    : m_Draw(draw), m_Rules(rules), m_Mark(mark) {
     m_TalonIndex.fill(-1);
     for (int i = 0; i < root.talonCount; ++i) m_TalonIndex[root.talon[i]] = static_cast<int8_t>(i);
 }
@@ -68,7 +69,7 @@ PositionKey KeyMaker::Make(const Position& p) const {
     key.words[0] = codes[0] | uint64_t{codes[1]} << COLUMN_BITS | (talon & HALF_MASK) << (2 * COLUMN_BITS);
     key.words[1] = codes[2] | uint64_t{codes[3]} << COLUMN_BITS | (talon >> TALON_HALF) << (2 * COLUMN_BITS);
     key.words[2] = codes[4] | uint64_t{codes[5]} << COLUMN_BITS;
-    key.words[3] = codes[6] | reach << PositionKey::REACH_SHIFT;
+    key.words[3] = codes[6] | reach << PositionKey::REACH_SHIFT | m_Mark;
     return key;
 }
 

@@ -36,9 +36,11 @@ struct PositionKey {
 };
 
 // Builds keys for the positions of one search; `root` fixes the order in which talon cards are counted.
+// `mark` goes into every key's last word, to keep the keys of one game apart from another's in the
+// same tables (PositionKey::DRAW_ONE_MARK).
 class KeyMaker {
 public:
-    KeyMaker(const Position& root, DrawCount draw, RuleSet rules);
+    KeyMaker(const Position& root, DrawCount draw, RuleSet rules, uint64_t mark = 0);
 
     PositionKey Make(const Position& position) const;
 
@@ -46,6 +48,7 @@ private:
     std::array<int8_t, 52> m_TalonIndex{};  // a card's place in the root's talon, or -1
     DrawCount m_Draw;
     RuleSet m_Rules;
+    uint64_t m_Mark;
 };
 
 }  // namespace Solver

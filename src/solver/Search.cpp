@@ -5,7 +5,6 @@
 
 #include "solver/DeadEnd.h"
 #include "solver/Steps.h"
-#include "solver/Talon.h"
 
 namespace Solver {
 
@@ -30,14 +29,6 @@ bool IsWon(const Position& p, RuleSet rules) {
     // The game finishes by itself once no column card lies face down.
     return rules == RuleSet::Game ? !p.AnyFaceDown() : p.AllOnFoundations();
 }
-
-// The key of the draw-one game for the layout of `key`: every waste size is at hand there, and the
-// mark keeps its proofs apart from those of draw three (a draw-three loss says nothing of draw one).
-PositionKey DrawOneKey(PositionKey key, int talonCount) {
-    const uint64_t reach = ReachableWasteSizes(talonCount, 0, DrawCount::One, RuleSet::Standard);
-    key.words[3] = (key.words[3] & ~PositionKey::REACH_MASK) | reach << PositionKey::REACH_SHIFT | PositionKey::DRAW_ONE_MARK;
-    return key;
-}
 }  // namespace
 
 Search::Search(size_t tableEntries) : m_Table(tableEntries), m_Lost(tableEntries / 2) {}
@@ -52,6 +43,9 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     if (m_Frames.empty()) m_Frames.resize(1);
 
     const KeyMaker keys(root, draw, rules);
+    // The draw-one game's keys carry a mark that keeps its proofs apart from those of draw three (a
+    // draw-three loss says nothing of draw one).
+    const KeyMaker drawOneKeys(root, DrawCount::One, rules, PositionKey::DRAW_ONE_MARK);
     Result result;
     // Draw three is lost wherever the draw-one game is: with one card a press and unlimited passes
     // every talon card can be had at any time, so each move of draw three is one of draw one too and
@@ -74,7 +68,7 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
         if (drawOneOpen && (last || (own >= drawOneAt && own <= EARLY_DRAW_ONE_END))) {
             const uint64_t left = budget.nodes / DRAW_ONE_SHARE - drawOneNodes;
             const uint64_t before = m_Nodes;
-            const Verdict drawOne = DrawOneRound(root, rules, keys, last ? left : std::min(own, left));
+            const Verdict drawOne = DrawOneRound(root, rules, drawOneKeys, last ? left : std::min(own, left));
             drawOneNodes += m_Nodes - before;
             if (drawOne == Verdict::Lost) {
                 result.verdict = Verdict::Lost;
@@ -96,10 +90,7 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
 
 Verdict Search::DrawOneRound(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes) {
     m_RoundEnd = std::min(m_Budget.nodes, m_Nodes + nodes);
-    m_DrawOne = true;
-    const Verdict verdict = Run(root, MoveGenerator(DrawCount::One, rules), keys, rules);
-    m_DrawOne = false;
-    return verdict;
+    return Run(root, MoveGenerator(DrawCount::One, rules), keys, rules);
 }
 
 Verdict Search::Run(const Position& root, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules) {
@@ -160,8 +151,7 @@ Search::Entry Search::Enter(Frame& frame, uint32_t& low, const MoveGenerator& ge
     frame.passing = false;
     generator.ApplySafeMoves(frame.position, frame.safe);
     if (IsWon(frame.position, rules)) return Entry::Won;
-    const PositionKey key = m_DrawOne ? DrawOneKey(keys.Make(frame.position), frame.position.talonCount)
-                                      : keys.Make(frame.position);
+    const PositionKey key = keys.Make(frame.position);
     const uint32_t known = m_Lost.Find(key);
     if (known == LostTable::PROVED) return Entry::Seen;
     if (known != LostTable::UNKNOWN) {

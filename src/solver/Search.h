@@ -58,7 +58,8 @@ private:
 
     // One round from `root`: a complete search, unless the round's budget runs out first.
     Verdict Run(const Position& root, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
-    // A round of the draw-one game from `root` with up to `nodes` positions (only a loss tells of draw three).
+    // A round of the draw-one game from `root` with up to `nodes` positions, its keys made by `keys`
+    // (only a loss tells of draw three).
     Verdict DrawOneRound(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes);
     // Enters the position of `frame`; a position seen before lowers `low` to what it reached.
     Entry Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
@@ -81,7 +82,6 @@ private:
     uint32_t m_Numbered = 0;  // entry numbers given out in this round
     bool m_OutOfTime = false;
     bool m_Cut = false;  // a line reached MAX_DEPTH
-    bool m_DrawOne = false;  // the round in progress plays the draw-one game of a draw-three solve
 };
 
 }  // namespace Solver
