@@ -7,10 +7,15 @@
 // after the card just after it has (it lies on top of the waste then; under the game's rules, where
 // the last cards come one a press, after any later card). The cards that can ever leave are found as
 // the smallest set closed under these ways out; a card needed for a win that is not in it never leaves.
+//
+// The test runs at every position the search enters, so each pass of the closure works on whole card
+// sets at once: a card's hosts and its suit's lower cards sit at fixed bit distances, and what depends
+// on a card's neighbours in its column or the talon is updated only for the cards just added.
 #include "solver/DeadEnd.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "solver/Talon.h"
@@ -19,97 +24,135 @@ namespace Solver {
 
 namespace {
 
-using Cards = uint64_t;  // bit `card` for each card
+using Cards = uint64_t;  // bit `card` (rank * 4 + suit) for each card
+using Places = uint32_t;  // bit i for the talon's card i
 
 constexpr Cards Bit(int card) { return Cards{1} << card; }
 
 constexpr int KING = Position::RANKS - 1;
 constexpr int8_t NOWHERE = -1;
-constexpr int8_t EMPTY_COLUMN = 52;  // where a King goes instead of onto a host
+constexpr Cards ALL_CARDS = (Cards{1} << 52) - 1;
+constexpr Cards SUIT_0 = 0x1111111111111;  // every card of suit 0
+constexpr Cards KINGS = Cards{0xF} << (4 * KING);
+constexpr Cards ACES = 0xF;
+
+constexpr bool Several(Cards cards) { return (cards & (cards - 1)) != 0; }
+
+// The cards one of whose two hosts (one rank higher, the other colour) is in `hosts`.
+constexpr Cards Hosted(Cards hosts) {
+    const Cards up = hosts >> 4;                                    // each host at its guests' rank
+    const Cards pairs = (up | up >> 1) & 0x5555555555555555;       // suits 0 or 1, 2 or 3
+    const Cards forLow = (pairs >> 2) & SUIT_0;                    // suits 0 and 1 lie on 2 or 3
+    const Cards forHigh = (pairs << 2) & (SUIT_0 << 2);            // and the other way round
+    return (forLow | forLow << 1 | forHigh | forHigh << 1) & ~ACES & ~KINGS;
+}
+
+// The cards whose lower cards of the same suit are all in `home`.
+constexpr Cards HomeReady(Cards home) {
+    Cards ready = 0;
+    for (int suit = 0; suit < Position::SUITS; ++suit) {
+        const Cards suitCards = SUIT_0 << suit;
+        // The carry runs through the suit's cards at home and stops on the first one missing.
+        const Cards others = home | ~suitCards;
+        ready |= ((others + Bit(suit)) ^ others) & suitCards;
+    }
+    return ready;
+}
 
 struct Layout {
     Layout(const Position& p, DrawCount draw, RuleSet rules) {
-        column.fill(NOWHERE);
         for (int c = 0; c < Position::COLUMNS; ++c) {
-            Cards above = 0;
+            Cards run = 0;  // the cards above the one at i
             for (int i = p.count[c] - 1; i >= 0; --i) {
                 const int card = p.cards[c][i];
-                column[card] = static_cast<int8_t>(c);
-                index[card] = static_cast<int8_t>(i);
-                onTop[card] = i + 1 < p.count[c] ? Bit(p.cards[c][i + 1]) : 0;
-                above |= Bit(card);
+                below[card] = i > 0 ? Bit(p.cards[c][i - 1]) : 0;
+                if (i >= p.down[c]) {
+                    faceUp |= Bit(card);
+                    runAbove[card] = run;
+                }
+                run |= Bit(card);
             }
-            whole[c] = above;
-            inColumns |= above;
+            whole[c] = run;
+            inColumns |= run;
+            if (p.count[c] > 0) tops |= Bit(p.Top(c));
         }
         const WasteSizes sizes = p.talonCount ? ReachableWasteSizes(p.talonCount, p.waste, draw, rules) : 0;
-        Cards before = 0;
+        talonCount = p.talonCount;
         for (int i = 0; i < p.talonCount; ++i) {
-            const int card = p.talon[i];
-            inTalon |= Bit(card);
-            if ((sizes >> (i + 1)) & 1) reachable |= Bit(card);
-            earlier[card] = before;
+            talon[i] = p.talon[i];
+            place[p.talon[i]] = static_cast<int8_t>(i);
+            inTalon |= Bit(p.talon[i]);
+            if ((sizes >> (i + 1)) & 1) reachable |= Places{1} << i;
             // Plain rules, three a press: a pass from an empty waste brings up every third card, so a
             // card two past such a place needs two cards before it gone (a turn of the stock later).
-            shifts[card] = rules == RuleSet::Standard && draw == DrawCount::Three && (i + 1) % 3 == 2 ? 2 : 1;
-            before |= Bit(card);
+            if (rules == RuleSet::Standard && draw == DrawCount::Three && (i + 1) % 3 == 2) twoBack |= Places{1} << i;
         }
-        for (int i = 0; i < p.talonCount; ++i) {
-            const int card = p.talon[i];
-            later[card] = rules == RuleSet::Game ? inTalon & ~earlier[card] & ~Bit(card)
-                          : i + 1 < p.talonCount ? Bit(p.talon[i + 1])
-                                                 : 0;
-        }
-        // What must be home before each card can go there: every lower card of its suit that lies
-        // in the talon or a column.
-        for (int suit = 0; suit < Position::SUITS; ++suit) {
-            Cards lower = 0;
-            for (int rank = 0; rank < Position::RANKS; ++rank) {
-                const int card = rank * 4 + suit;
-                homeFirst[card] = lower;
-                lower |= Bit(card) & (inColumns | inTalon);
-            }
-        }
+        anyLater = rules == RuleSet::Game;
+        foundation = ALL_CARDS & ~inColumns & ~inTalon;
     }
 
     bool InColumn(int card) const { return (inColumns >> card) & 1; }
-    bool InTalon(int card) const { return (inTalon >> card) & 1; }
 
-    std::array<int8_t, 52> column{};
-    std::array<int8_t, 52> index{};
-    std::array<Cards, 52> onTop{};      // the card right above it in its column
-    std::array<Cards, 52> homeFirst{};  // see above
-    std::array<Cards, 52> earlier{};    // the talon cards before it
-    std::array<Cards, 52> later{};      // the later talon cards whose leaving can bring it up
-    std::array<int8_t, 52> shifts{};    // how many earlier talon cards must leave to bring it up
+    // The talon places the stock can bring up once the cards at places `gone` have left.
+    Places ComeUp(Places gone) const {
+        Places up = reachable;
+        if (gone != 0) {
+            up |= anyLater ? std::bit_floor(gone) - 1 : gone >> 1;
+            const Places first = gone & -gone;
+            const Places rest = gone & (gone - 1);
+            const Places afterOne = ~((first << 1) - 1);
+            const Places afterTwo = rest ? ~(((rest & -rest) << 1) - 1) : 0;
+            up |= (afterOne & ~twoBack) | (afterTwo & twoBack);
+        }
+        return up & ((Places{1} << talonCount) - 1);
+    }
+    Cards CardsAt(Places places) const {
+        Cards cards = 0;
+        for (; places != 0; places &= places - 1) cards |= Bit(talon[std::countr_zero(places)]);
+        return cards;
+    }
+
+    // Written for the cards they concern only: a test runs at every position, so nothing is cleared.
+    std::array<Cards, 52> below;     // a column card: the card right under it, if any
+    std::array<Cards, 52> runAbove;  // a face-up card: the cards above it, carried when it moves
+    std::array<int8_t, 52> place;    // a talon card: its place in the talon
     std::array<Cards, Position::COLUMNS> whole{};
+    std::array<int8_t, Position::MAX_TALON> talon{};
+    int talonCount = 0;
     Cards inColumns = 0;
+    Cards faceUp = 0;
+    Cards tops = 0;
     Cards inTalon = 0;
-    Cards reachable = 0;  // talon cards the stock can bring up as it stands
+    Cards foundation = 0;
+    Places reachable = 0;  // the talon cards the stock can bring up as it stands
+    Places twoBack = 0;    // see above
+    bool anyLater = false;  // any later talon card leaving brings a card up, not only the next one
 };
 
 // What can happen once the cards found so far have. `left`: the column and talon cards that can leave
 // where they lie. `moved`: those of them that can go by a move of their own, not only carried on the
 // run they lie on (a column card is bared only when the card right on it goes by itself). `homed`:
 // those of them that can go home. `laid`: the talon and foundation cards that can be laid on a
-// column, the only way they can take a card.
+// column, the only way they can take a card. `bared` and `up` follow from `moved` and `left`: the
+// column cards with nothing left on them, and the talon cards the stock can bring up.
 struct Reached {
     Cards left = 0;
     Cards moved = 0;
     Cards homed = 0;
     Cards laid = 0;
-    std::array<int8_t, 52> via{};  // the only host a card had when it first moved onto one, or NOWHERE
+    Cards bared = 0;
+    Cards up = 0;
+    Places gone = 0;  // the talon places of the talon cards in `left`
+    Places upPlaces = 0;
 
-    static Reached None() {
+    static Reached Start(const Layout& l) {
         Reached r;
-        r.via.fill(NOWHERE);
+        r.bared = l.tops;
+        r.upPlaces = l.ComeUp(0);
+        r.up = l.CardsAt(r.upPlaces);
         return r;
     }
-
-    bool Left(Cards needed) const { return (needed & ~left) == 0; }
     bool Moved(Cards needed) const { return (needed & ~moved) == 0; }
-    bool Homed(Cards needed) const { return (needed & ~homed) == 0; }
-    bool Bared(const Layout& l, int card) const { return (l.onTop[card] & ~moved) == 0; }
 };
 
 // A host that two cards would share: `late` may lie on `host` only once `first` has gone home or the
@@ -121,49 +164,23 @@ struct Limit {
     int first = -1;
 };
 
-bool Available(const Layout& l, int host, const Reached& r) {
-    return l.InColumn(host) ? r.Bared(l, host) : (r.laid & Bit(host)) != 0;
+// The two cards `card` may lie on, for a card between Ace and King.
+Cards HostsOf(int card) {
+    const int firstHost = (card / 4 + 1) * 4 + ((card % 4) < 2 ? 2 : 0);
+    return Bit(firstHost) | Bit(firstHost + 1);
 }
 
-// Where `card`, free to move, may go other than its foundation: the host it may lie on, EMPTY_COLUMN
-// for a King, or NOWHERE.
-int MoveOver(const Layout& l, int card, const Reached& r, const Limit& limit) {
-    const int rank = card / 4;
-    if (rank == 0) return NOWHERE;  // an Ace goes nowhere better than its foundation
-    if (rank == KING) {
-        for (int d = 0; d < Position::COLUMNS; ++d)
-            if (d != l.column[card] && r.Left(l.whole[d])) return EMPTY_COLUMN;
-        return NOWHERE;
-    }
-    const int firstHost = (rank + 1) * 4 + ((card % 4) < 2 ? 2 : 0);
-    for (const int host : {firstHost, firstHost + 1}) {
-        if (host == limit.host && card == limit.late && !(r.homed & Bit(limit.first)) &&
-            !Available(l, limit.other, r))
-            continue;
-        if (Available(l, host, r)) return host;
-    }
-    return NOWHERE;
-}
-
-// `card` is carried along when the card beneath it in the same face-up run moves.
-bool IsCarried(const Position& p, const Layout& l, int card, const Reached& r) {
-    const int c = l.column[card];
-    const int i = l.index[card];
-    return i > p.down[c] && (r.left & Bit(p.cards[c][i - 1]));
-}
-
-// `cards` holds at least `count` cards, one or two: cheaper than counting them all.
-bool AtLeast(Cards cards, int count) { return count == 1 ? cards != 0 : (cards & (cards - 1)) != 0; }
-
-// The stock can bring talon card `card` up once the cards found so far have left.
-bool ComesUp(const Layout& l, int card, const Reached& r) {
-    return (l.reachable & Bit(card)) || (r.left & l.later[card]) ||
-           AtLeast(r.left & l.earlier[card], l.shifts[card]);
-}
-
-// What a card that moves onto `to` shows about its host: the host, if the card had no other.
-int8_t Via(const Layout& l, int to, const Reached& r) {
-    return to == EMPTY_COLUMN || Available(l, to ^ 1, r) ? NOWHERE : static_cast<int8_t>(to);
+// The cards that may go onto a host or, Kings, into an empty column, with `hosts` free to take them.
+Cards MoveOver(const Layout& l, const Reached& r, Cards hosts, const Limit& limit) {
+    Cards can = Hosted(hosts);
+    Cards emptied = 0;  // the columns that can be emptied
+    for (int c = 0; c < Position::COLUMNS; ++c)
+        if ((l.whole[c] & ~r.left) == 0) emptied |= Cards{1} << c;
+    if (Several(emptied)) can |= KINGS;
+    else if (emptied != 0) can |= KINGS & ~l.whole[std::countr_zero(emptied)];
+    // `late`'s only other host is `other`, so while that and `host` stay taken it cannot move.
+    if (limit.late >= 0 && !(r.homed & Bit(limit.first)) && !(hosts & Bit(limit.other))) can &= ~Bit(limit.late);
+    return can;
 }
 
 // How the closed set of the test without limits grew, pass by pass, so that a test with a limit
@@ -172,59 +189,61 @@ struct Trail {
     static constexpr int KEPT = 48;  // passes kept; later ones start from the last kept
     std::array<Reached, KEPT> after;
     std::array<uint8_t, 52> firstMove{};  // the pass in which a card first moved onto a host
+    std::array<int8_t, 52> via{};         // the only host a card had when it first moved onto one, or NOWHERE
     int passes = 0;
 
-    Reached Before(int pass) const {
-        if (pass <= 1) return Reached::None();
+    void NewTest() {
+        passes = 0;
+        via.fill(NOWHERE);
+    }
+    Reached Before(const Layout& l, int pass) const {
+        if (pass <= 1) return Reached::Start(l);
         return after[static_cast<size_t>(std::min(pass - 1, KEPT) - 1)];
+    }
+    // Notes the first move onto a host of each card in `cards`, with `hosts` free to take it.
+    void Moves(Cards cards, Cards hosts) {
+        for (; cards != 0; cards &= cards - 1) {
+            const int card = std::countr_zero(cards);
+            firstMove[card] = static_cast<uint8_t>(std::min(passes, 255));
+            if (card / 4 == KING) continue;
+            const Cards free = HostsOf(card) & hosts;
+            if (free != 0 && !Several(free)) via[card] = static_cast<int8_t>(std::countr_zero(free));
+        }
     }
 };
 
 // The smallest closed set of what can happen that holds `r`, which must hold only what can happen.
-Reached Reach(const Position& p, const Layout& l, const Limit& limit, Reached r, Trail* trail = nullptr) {
-    const Cards offColumns = ~l.inColumns & ((Cards{1} << 52) - 1);
-    for (bool grew = true; grew;) {
-        grew = false;
-        const int pass = trail ? ++trail->passes : 0;
-        const auto moveOnto = [&](int card, int to) {
-            if ((r.moved | r.laid) & Bit(card)) return;
-            r.via[card] = Via(l, to, r);
-            if (trail) trail->firstMove[card] = static_cast<uint8_t>(std::min(pass, 255));
-        };
-        for (Cards rest = (l.inColumns | l.inTalon) & ~r.homed; rest != 0; rest &= rest - 1) {
-            const int card = __builtin_ctzll(rest);
-            const Cards bit = Bit(card);
-            const bool inColumn = l.InColumn(card);
-            // Home once bared or brought up; elsewhere also, for a face-up card, with the run on it.
-            const bool free = inColumn ? r.Bared(l, card) : ComesUp(l, card, r);
-            if (free && r.Homed(l.homeFirst[card])) {
-                r.homed |= bit;
-                r.moved |= bit;
-                r.left |= bit;
-                grew = true;
-            } else if (const int to = !(r.moved & bit) && (free || (inColumn && l.index[card] >= p.down[l.column[card]]))
-                                          ? MoveOver(l, card, r, limit)
-                                          : NOWHERE;
-                       to != NOWHERE) {
-                moveOnto(card, to);
-                r.moved |= bit;
-                r.left |= bit;
-                grew = true;
-            } else if (!(r.left & bit) && inColumn && IsCarried(p, l, card, r)) {
-                r.left |= bit;
-                grew = true;
-            }
+Reached Reach(const Layout& l, const Limit& limit, Reached r, Trail* trail = nullptr) {
+    const Cards onTable = l.inColumns | l.inTalon;
+    for (;;) {
+        const Cards hosts = r.bared | r.laid;
+        const Cards can = MoveOver(l, r, hosts, limit);
+        const Cards free = r.bared | r.up;
+        const Cards home = free & HomeReady(r.homed | l.foundation) & ~r.homed;
+        // A face-up column card can move with the run on it, a bared face-down one once turned up.
+        const Cards move = (l.faceUp | free) & onTable & can & ~r.moved & ~home;
+        const Cards laid = (l.foundation | r.up) & can & ~r.laid;
+        if ((home | move | laid) == 0) break;
+        if (trail) {
+            ++trail->passes;
+            trail->Moves((move | laid) & ~r.moved & ~r.laid, hosts);
         }
-        for (Cards rest = offColumns & ~r.laid; rest != 0; rest &= rest - 1) {
-            const int card = __builtin_ctzll(rest);
-            if (l.InTalon(card) && !ComesUp(l, card, r)) continue;
-            const int to = MoveOver(l, card, r, limit);
-            if (to == NOWHERE) continue;
-            moveOnto(card, to);
-            r.laid |= Bit(card);
-            grew = true;
+        r.homed |= home;
+        r.moved |= home | move;
+        r.laid |= laid;
+        Cards gone = (home | move) & ~r.left;
+        for (Cards rest = gone & l.faceUp; rest != 0; rest &= rest - 1) gone |= l.runAbove[std::countr_zero(rest)];
+        gone &= ~r.left;
+        r.left |= gone;
+        for (Cards rest = (home | move) & l.inColumns; rest != 0; rest &= rest - 1)
+            r.bared |= l.below[std::countr_zero(rest)];
+        if (const Cards talon = gone & l.inTalon; talon != 0) {
+            for (Cards rest = talon; rest != 0; rest &= rest - 1) r.gone |= Places{1} << l.place[std::countr_zero(rest)];
+            const Places up = l.ComeUp(r.gone);
+            r.up |= l.CardsAt(up & ~r.upPlaces);
+            r.upPlaces = up;
         }
-        if (trail && pass <= Trail::KEPT) trail->after[static_cast<size_t>(pass - 1)] = r;
+        if (trail && trail->passes <= Trail::KEPT) trail->after[static_cast<size_t>(trail->passes - 1)] = r;
     }
     return r;
 }
@@ -246,8 +265,8 @@ bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
     const Layout l(p, draw, rules);
     const Cards needed = Needed(p, l, rules);
     thread_local Trail trail;
-    trail.passes = 0;
-    const Reached all = Reach(p, l, Limit{}, Reached::None(), &trail);
+    trail.NewTest();
+    const Reached all = Reach(l, Limit{}, Reached::Start(l), &trail);
     if (!all.Moved(needed)) return true;
     // Two alike cards that must both move onto others, while only one of their two hosts can take a
     // card: whichever lies on it first keeps it until it goes home or the other host is free. The
@@ -256,17 +275,17 @@ bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
         for (int colour = 0; colour < 2; ++colour) {
             const int guest = rank * 4 + colour * 2;
             const Cards guests = Bit(guest) | Bit(guest + 1);
-            if ((guests & ~(l.inColumns | l.inTalon)) != 0) continue;
+            if ((guests & l.foundation) != 0) continue;
             // Only where both went onto the same host while it was the only one, as far as the test
             // above saw: elsewhere they could not be held back.
-            const int host = all.via[guest];
-            if (host == NOWHERE || host != all.via[guest + 1]) continue;
-            const Reached start = trail.Before(std::min(trail.firstMove[guest], trail.firstMove[guest + 1]));
+            const int host = trail.via[guest];
+            if (host == NOWHERE || host != trail.via[guest + 1]) continue;
+            const Reached start = trail.Before(l, std::min(trail.firstMove[guest], trail.firstMove[guest + 1]));
             bool dead = true;
             for (const int first : {guest, guest + 1}) {
                 const int late = first ^ 1;
-                if (l.InColumn(host) && l.onTop[host] == Bit(late)) continue;  // `late` lies on it already
-                dead = !Reach(p, l, Limit{host, host ^ 1, late, first}, start).Moved(needed);
+                if (l.InColumn(late) && l.below[late] == Bit(host)) continue;  // `late` lies on it already
+                dead = !Reach(l, Limit{host, host ^ 1, late, first}, start).Moved(needed);
                 if (!dead) break;
             }
             if (dead) return true;

@@ -24,7 +24,10 @@ struct PositionKey {
 
     std::array<uint64_t, 4> words{};
 
-    bool operator==(const PositionKey& o) const { return words == o.words; }
+    // Word by word: the tables compare keys at every position, and a library call costs more there.
+    bool operator==(const PositionKey& o) const {
+        return words[0] == o.words[0] && words[1] == o.words[1] && words[2] == o.words[2] && words[3] == o.words[3];
+    }
     WasteSizes Reach() const { return static_cast<WasteSizes>((words[3] & REACH_MASK) >> REACH_SHIFT); }
     // The same cards in the same places, wherever the waste stands.
     bool SamePlaces(const PositionKey& o) const {
