@@ -32,9 +32,16 @@ void LostTable::NewRound() { m_Round = NextStamp(); }
 
 uint32_t LostTable::Find(const PositionKey& key) const {
     const Slot* bucket = &m_Slots[(key.Hash() & m_BucketMask) * BUCKET];
-    for (size_t i = 0; i < BUCKET; ++i)
-        if (bucket[i].key == key && Live(bucket[i])) return bucket[i].number;
-    return UNKNOWN;
+    uint32_t found = UNKNOWN;
+    for (size_t i = 0; i < BUCKET; ++i) {
+        const Slot& s = bucket[i];
+        if (!Live(s)) continue;
+        // The same cards in the same places with no fewer waste sizes at hand: lost too, since they
+        // allow everything this position allows.
+        if (Proved(s) && s.key.SamePlaces(key) && (key.Reach() & ~s.key.Reach()) == 0) return PROVED;
+        if (s.key == key) found = s.number;
+    }
+    return found;
 }
 
 size_t LostTable::Enter(const PositionKey& key, uint32_t number) {

@@ -24,7 +24,8 @@ public:
     // Forgets the entry numbers of the round that ended (its proofs stay).
     void NewRound();
 
-    // PROVED, the position's entry number in this round, or UNKNOWN.
+    // PROVED (for the position, or for the same layout with every waste size it reaches and more),
+    // the position's entry number in this round, or UNKNOWN.
     uint32_t Find(const PositionKey& key) const;
     // Records that the round entered `key` as entry `number`; returns the slot to prove it by.
     size_t Enter(const PositionKey& key, uint32_t number);

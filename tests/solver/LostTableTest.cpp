@@ -37,6 +37,28 @@ TEST(LostTableTest, EntryNumbersLastOneRoundAndProofsTheWholeSolve) {
     EXPECT_EQ(table.Find(Key(2)), LostTable::UNKNOWN);
 }
 
+// The same layout with the waste standing elsewhere: `sizes` are the reachable waste sizes.
+Solver::PositionKey WithReach(uint64_t n, uint64_t sizes) {
+    Solver::PositionKey key = Key(n);
+    key.words[3] |= sizes << Solver::PositionKey::REACH_SHIFT;
+    return key;
+}
+
+TEST(LostTableTest, AProofCoversTheSameLayoutWithFewerWasteSizesOnly) {
+    LostTable table(1 << 10);
+    table.NewSolve();
+    table.Prove(table.Enter(WithReach(1, 0b0110), 1), 1);
+    const size_t entered = table.Enter(WithReach(2, 0b0110), 2);
+    EXPECT_EQ(table.Find(WithReach(1, 0b0100)), LostTable::PROVED);
+    EXPECT_EQ(table.Find(WithReach(1, 0)), LostTable::PROVED);
+    EXPECT_EQ(table.Find(WithReach(1, 0b1110)), LostTable::UNKNOWN);  // more sizes can do more
+    EXPECT_EQ(table.Find(WithReach(3, 0b0100)), LostTable::UNKNOWN);  // another layout
+    // An entry number stands only for its own position.
+    EXPECT_EQ(table.Find(WithReach(2, 0b0100)), LostTable::UNKNOWN);
+    table.Prove(entered, 2);
+    EXPECT_EQ(table.Find(WithReach(2, 0b0100)), LostTable::PROVED);
+}
+
 TEST(LostTableTest, AProofForASlotTakenByAnotherPositionIsDropped) {
     LostTable table(4);  // one bucket: the fifth position must take a slot
     table.NewSolve();
