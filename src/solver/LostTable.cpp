@@ -35,10 +35,9 @@ uint32_t LostTable::Find(const PositionKey& key) const {
     uint32_t found = UNKNOWN;
     for (size_t i = 0; i < BUCKET; ++i) {
         const Slot& s = bucket[i];
-        if (!Live(s)) continue;
-        // The same cards in the same places with no fewer waste sizes at hand: lost too, since they
-        // allow everything this position allows.
-        if (Proved(s) && s.key.SamePlaces(key) && (key.Reach() & ~s.key.Reach()) == 0) return PROVED;
+        if (!s.key.SamePlaces(key) || !Live(s)) continue;
+        // With no fewer waste sizes at hand: lost too, since they allow everything this one allows.
+        if (Proved(s) && (key.Reach() & ~s.key.Reach()) == 0) return PROVED;
         if (s.key == key) found = s.number;
     }
     return found;
