@@ -56,6 +56,14 @@ std::string Solve(double seconds, nlohmann::json& answer) {
     PlayGameController* play = PlayGameController::instance;
     const Table* table = Table::GetInstance();
     if (std::string why = NoGame(play, table); !why.empty()) return why;
+    // The model's piles no longer tell where the flying cards are, and nothing is left to play.
+    if (table->Finishing()) {
+        answer = {{"verdict", VerdictWord(Solver::Verdict::Won)},
+                  {"moves", nlohmann::json::array()},
+                  {"ms", 0},
+                  {"nodes", 0}};
+        return {};
+    }
     const std::optional<TablePosition> position = TablePosition::Of(Compute::GetInstance());
     if (!position) return "there is no game on the screen to solve";
     const Solver::Setup setup = position->Setup();

@@ -196,6 +196,7 @@ void Table::Restart() {
 }
 
 void Table::LayDeal() {
+    m_Finishing = false;
     CardValues = DeckOf(m_DealNumber);
     Model()->InitData(CardValues);
 }
@@ -364,6 +365,7 @@ void Table::StopMotion() {
     HideHint();
     ChiaBai = false;
     m_Gathering = false;
+    m_Finishing = false;
     ResetResult();
     isDrag = false;
     ListCardFlip.clear();
@@ -693,6 +695,7 @@ void Table::RunAutoWin() {
     }
     model->ClearNumberCollums();
     m_CardDraw->EnableDraw(false);
+    m_Finishing = true;
 }
 
 // =========================================================================== the celebration

@@ -134,6 +134,8 @@ public:
 
     // --- read access for the scene, the script driver and tests ---
     bool IsBuilt() const { return m_Built; }
+    // The automatic finish has begun: the game is won while its cards still fly home.
+    bool Finishing() const { return m_Finishing; }
     ::DrawCard* GetCardDraw() const { return m_CardDraw; }
     const std::vector<int>& GetHintCards() const { return m_Hint; }
 
@@ -205,4 +207,5 @@ private:
     DealChooser m_DealChooser;
     DealAnswer m_DealAnswer;  // the chooser's answer for the deal on the table, until taken
     bool m_Gathering = false;
+    bool m_Finishing = false;
 };

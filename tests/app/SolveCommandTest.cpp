@@ -1,5 +1,6 @@
 // The solve command in the whole game: the verdict on the table with the moves that win it, replayed
-// through the script to a win; a deal proved lost; the verdict in the state line while the table stays
+// through the script to a win, and won with nothing left to play once the finish has begun; a deal
+// proved lost; the verdict in the state line while the table stays
 // in its position; the errors of a screen without a game; and a quit while the solver is at work.
 #include <gtest/gtest.h>
 
@@ -115,7 +116,11 @@ TEST(SolveCommandTest, AWonVerdictsMovesReplayThroughTheScriptToAWin) {
     }
     if (OnFoundations(s) != GameData::NUMBER_CARD) {
         ASSERT_TRUE(GameSession::Shown(s, "autowin")) << OnFoundations(s) << " cards on the foundations";
-        s = game.Do("click autowin.run\nwait 1.2");
+        game.Do("click autowin.run");
+        const json finishing = SolveLine(game);
+        EXPECT_EQ(finishing["verdict"], "won") << "the finish has begun, with its cards still in the air";
+        EXPECT_TRUE(finishing["moves"].empty());
+        s = game.Do("wait 1.2");
     }
     EXPECT_TRUE(GameSession::Shown(s, "result")) << "the moves win the game";
 }
