@@ -212,40 +212,48 @@ struct Trail {
     }
 };
 
-// The smallest closed set of what can happen that holds `r`, which must hold only what can happen.
-Reached Reach(const Layout& l, const Limit& limit, Reached r, Trail* trail = nullptr) {
-    const Cards onTable = l.inColumns | l.inTalon;
-    for (;;) {
-        const Cards hosts = r.bared | r.laid;
-        const Cards can = MoveOver(l, r, hosts, limit);
-        const Cards free = r.bared | r.up;
-        const Cards home = free & HomeReady(r.homed | l.foundation) & ~r.homed;
-        // A face-up column card can move with the run on it, a bared face-down one once turned up.
-        const Cards move = (l.faceUp | free) & onTable & can & ~r.moved & ~home;
-        const Cards laid = (l.foundation | r.up) & can & ~r.laid;
-        if ((home | move | laid) == 0) break;
-        if (trail) {
-            ++trail->passes;
-            trail->Moves((move | laid) & ~r.moved & ~r.laid, hosts);
-        }
-        r.homed |= home;
-        r.moved |= home | move;
-        r.laid |= laid;
-        Cards gone = (home | move) & ~r.left;
-        for (Cards rest = gone & l.faceUp; rest != 0; rest &= rest - 1) gone |= l.runAbove[std::countr_zero(rest)];
-        gone &= ~r.left;
-        r.left |= gone;
-        for (Cards rest = (home | move) & l.inColumns; rest != 0; rest &= rest - 1)
-            r.bared |= l.below[std::countr_zero(rest)];
-        if (const Cards talon = gone & l.inTalon; talon != 0) {
-            for (Cards rest = talon; rest != 0; rest &= rest - 1) r.gone |= Places{1} << l.place[std::countr_zero(rest)];
-            const Places up = l.ComeUp(r.gone);
-            r.up |= l.CardsAt(up & ~r.upPlaces);
-            r.upPlaces = up;
-        }
-        if (trail && trail->passes <= Trail::KEPT) trail->after[static_cast<size_t>(trail->passes - 1)] = r;
+// One pass of the closure: adds to `r` what the cards found so far allow. False once nothing more can
+// happen: `r` is then the smallest closed set of what can happen that holds what it held, which must
+// be only what can happen.
+bool Grow(const Layout& l, const Limit& limit, Reached& r, Trail* trail) {
+    const Cards hosts = r.bared | r.laid;
+    const Cards can = MoveOver(l, r, hosts, limit);
+    const Cards free = r.bared | r.up;
+    const Cards home = free & HomeReady(r.homed | l.foundation) & ~r.homed;
+    // A face-up column card can move with the run on it, a bared face-down one once turned up.
+    const Cards move = (l.faceUp | free) & (l.inColumns | l.inTalon) & can & ~r.moved & ~home;
+    const Cards laid = (l.foundation | r.up) & can & ~r.laid;
+    if ((home | move | laid) == 0) return false;
+    if (trail) {
+        ++trail->passes;
+        trail->Moves((move | laid) & ~r.moved & ~r.laid, hosts);
     }
-    return r;
+    r.homed |= home;
+    r.moved |= home | move;
+    r.laid |= laid;
+    Cards gone = (home | move) & ~r.left;
+    for (Cards rest = gone & l.faceUp; rest != 0; rest &= rest - 1) gone |= l.runAbove[std::countr_zero(rest)];
+    gone &= ~r.left;
+    r.left |= gone;
+    for (Cards rest = (home | move) & l.inColumns; rest != 0; rest &= rest - 1)
+        r.bared |= l.below[std::countr_zero(rest)];
+    if (const Cards talon = gone & l.inTalon; talon != 0) {
+        for (Cards rest = talon; rest != 0; rest &= rest - 1) r.gone |= Places{1} << l.place[std::countr_zero(rest)];
+        const Places up = l.ComeUp(r.gone);
+        r.up |= l.CardsAt(up & ~r.upPlaces);
+        r.upPlaces = up;
+    }
+    if (trail && trail->passes <= Trail::KEPT) trail->after[static_cast<size_t>(trail->passes - 1)] = r;
+    return true;
+}
+
+// Whether some card of `needed` never moves with `limit` in force, from `r`: what the test without
+// limits found before the limit could matter. Once the limit no longer holds (`first` home, or
+// `other` free) the rest can only find what that test found, where every needed card moved.
+bool DeadWith(const Layout& l, const Limit& limit, Reached r, Cards needed) {
+    while (!(r.homed & Bit(limit.first)) && !((r.bared | r.laid) & Bit(limit.other)))
+        if (!Grow(l, limit, r, nullptr)) return !r.Moved(needed);
+    return false;
 }
 
 // The cards that must move by themselves for a win. Standard rules need every card home, and a card
@@ -266,7 +274,9 @@ bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
     const Cards needed = Needed(p, l, rules);
     thread_local Trail trail;
     trail.NewTest();
-    const Reached all = Reach(l, Limit{}, Reached::Start(l), &trail);
+    Reached all = Reached::Start(l);
+    while (Grow(l, Limit{}, all, &trail)) {
+    }
     if (!all.Moved(needed)) return true;
     // Two alike cards that must both move onto others, while only one of their two hosts can take a
     // card: whichever lies on it first keeps it until it goes home or the other host is free. The
@@ -285,7 +295,7 @@ bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
             for (const int first : {guest, guest + 1}) {
                 const int late = first ^ 1;
                 if (l.InColumn(late) && l.below[late] == Bit(host)) continue;  // `late` lies on it already
-                dead = !Reach(l, Limit{host, host ^ 1, late, first}, start).Moved(needed);
+                dead = DeadWith(l, Limit{host, host ^ 1, late, first}, start, needed);
                 if (!dead) break;
             }
             if (dead) return true;
