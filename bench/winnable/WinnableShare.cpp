@@ -36,7 +36,7 @@ constexpr double SHARE_TOLERANCE = 1.0;
 constexpr double UNKNOWN_LIMIT = 0.5;
 constexpr double MEDIAN_LIMIT = 0.010;
 constexpr double P99_LIMIT = 0.500;
-constexpr int BATCH = 20;  // deals a thread takes at a time
+constexpr size_t BATCH = 20;  // deals a thread takes at a time, at most
 
 struct Options {
     int deals = 10000;
@@ -166,12 +166,14 @@ std::vector<Outcome> SolveAll(const std::vector<Deal>& deals, const Experiment& 
     std::atomic<size_t> nextBatch{0};
     std::atomic<size_t> done{0};
     std::atomic<size_t> won{0};
+    // A short list (--only) goes out a deal or a few at a time, so that every thread gets its share.
+    const size_t batch = std::clamp<size_t>(deals.size() / (static_cast<size_t>(o.threads) * 8), 1, BATCH);
     auto work = [&] {
         Solver::Search search;
         for (;;) {
-            const size_t first = nextBatch.fetch_add(BATCH);
+            const size_t first = nextBatch.fetch_add(batch);
             if (first >= deals.size()) return;
-            for (size_t i = first; i < std::min(first + BATCH, deals.size()); ++i) {
+            for (size_t i = first; i < std::min(first + batch, deals.size()); ++i) {
                 const Solver::Setup setup = Solver::FromDeck(deals[i]);
                 const Solver::Result r = search.Solve(*setup.position, e.draw, e.rules, o.budget);
                 outcomes[i] = {r.verdict, r.seconds, r.nodes};
