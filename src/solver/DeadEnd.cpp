@@ -155,13 +155,14 @@ struct Reached {
     bool Moved(Cards needed) const { return (needed & ~moved) == 0; }
 };
 
-// A host that two cards would share: `late` may lie on `host` only once `first` has gone home or the
-// other host of the two, `other`, can take a card.
+// A host that two cards would share: `late` may lie on it only once `first` has gone home or the
+// other host of the two, `other`, can take a card. Until then `late` cannot move onto any host.
 struct Limit {
-    int host = -1;
-    int other = -1;
-    int late = -1;
-    int first = -1;
+    int other;
+    int late;
+    int first;
+
+    bool Holds(const Reached& r) const { return !(r.homed & Bit(first)) && !((r.bared | r.laid) & Bit(other)); }
 };
 
 // The two cards `card` may lie on, for a card between Ace and King.
@@ -171,15 +172,13 @@ Cards HostsOf(int card) {
 }
 
 // The cards that may go onto a host or, Kings, into an empty column, with `hosts` free to take them.
-Cards MoveOver(const Layout& l, const Reached& r, Cards hosts, const Limit& limit) {
+Cards MoveOver(const Layout& l, const Reached& r, Cards hosts) {
     Cards can = Hosted(hosts);
     Cards emptied = 0;  // the columns that can be emptied
     for (int c = 0; c < Position::COLUMNS; ++c)
         if ((l.whole[c] & ~r.left) == 0) emptied |= Cards{1} << c;
     if (Several(emptied)) can |= KINGS;
     else if (emptied != 0) can |= KINGS & ~l.whole[std::countr_zero(emptied)];
-    // `late`'s only other host is `other`, so while that and `host` stay taken it cannot move.
-    if (limit.late >= 0 && !(r.homed & Bit(limit.first)) && !(hosts & Bit(limit.other))) can &= ~Bit(limit.late);
     return can;
 }
 
@@ -212,12 +211,13 @@ struct Trail {
     }
 };
 
-// One pass of the closure: adds to `r` what the cards found so far allow. False once nothing more can
-// happen: `r` is then the smallest closed set of what can happen that holds what it held, which must
-// be only what can happen.
-bool Grow(const Layout& l, const Limit& limit, Reached& r, Trail* trail) {
+// One pass of the closure, with the cards `barred` kept off every host: adds to `r` what the cards
+// found so far allow. False once nothing more can happen: `r` is then the smallest closed set of what
+// can happen that holds what it held, which must be only what can happen. Inline, so that the sets
+// stay in registers across the passes (a call a pass costs a sixth more).
+inline bool Grow(const Layout& l, Reached& r, Trail* trail, Cards barred = 0) {
     const Cards hosts = r.bared | r.laid;
-    const Cards can = MoveOver(l, r, hosts, limit);
+    const Cards can = MoveOver(l, r, hosts) & ~barred;
     const Cards free = r.bared | r.up;
     const Cards home = free & HomeReady(r.homed | l.foundation) & ~r.homed;
     // A face-up column card can move with the run on it, a bared face-down one once turned up.
@@ -251,8 +251,8 @@ bool Grow(const Layout& l, const Limit& limit, Reached& r, Trail* trail) {
 // limits found before the limit could matter. Once the limit no longer holds (`first` home, or
 // `other` free) the rest can only find what that test found, where every needed card moved.
 bool DeadWith(const Layout& l, const Limit& limit, Reached r, Cards needed) {
-    while (!(r.homed & Bit(limit.first)) && !((r.bared | r.laid) & Bit(limit.other)))
-        if (!Grow(l, limit, r, nullptr)) return !r.Moved(needed);
+    while (limit.Holds(r))
+        if (!Grow(l, r, nullptr, Bit(limit.late))) return !r.Moved(needed);
     return false;
 }
 
@@ -275,7 +275,7 @@ bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
     thread_local Trail trail;
     trail.NewTest();
     Reached all = Reached::Start(l);
-    while (Grow(l, Limit{}, all, &trail)) {
+    while (Grow(l, all, &trail)) {
     }
     if (!all.Moved(needed)) return true;
     // Two alike cards that must both move onto others, while only one of their two hosts can take a
@@ -295,7 +295,7 @@ bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
             for (const int first : {guest, guest + 1}) {
                 const int late = first ^ 1;
                 if (l.InColumn(late) && l.below[late] == Bit(host)) continue;  // `late` lies on it already
-                dead = DeadWith(l, Limit{host, host ^ 1, late, first}, start, needed);
+                dead = DeadWith(l, Limit{host ^ 1, late, first}, start, needed);
                 if (!dead) break;
             }
             if (dead) return true;
