@@ -1,6 +1,7 @@
 #include "screens/TableSolve.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/Compute.h"
 #include "engine/GameData.h"
@@ -22,6 +23,10 @@ const char* VerdictWord(Solver::Verdict verdict) {
         case Solver::Verdict::Unknown: break;
     }
     return "unknown";
+}
+
+nlohmann::json Answer(Solver::Verdict verdict, nlohmann::json moves, double ms, uint64_t nodes) {
+    return {{"verdict", VerdictWord(verdict)}, {"moves", std::move(moves)}, {"ms", ms}, {"nodes", nodes}};
 }
 
 // Why the play screen holds no position to solve, or nothing when it does.
@@ -58,10 +63,7 @@ std::string Solve(double seconds, nlohmann::json& answer) {
     if (std::string why = NoGame(play, table); !why.empty()) return why;
     // The model's piles no longer tell where the flying cards are, and nothing is left to play.
     if (table->Finishing()) {
-        answer = {{"verdict", VerdictWord(Solver::Verdict::Won)},
-                  {"moves", nlohmann::json::array()},
-                  {"ms", 0},
-                  {"nodes", 0}};
+        answer = Answer(Solver::Verdict::Won, nlohmann::json::array(), 0, 0);
         return {};
     }
     const std::optional<TablePosition> position = TablePosition::Of(Compute::GetInstance());
@@ -79,7 +81,7 @@ std::string Solve(double seconds, nlohmann::json& answer) {
 
     nlohmann::json moves = nlohmann::json::array();
     for (const Solver::Step& step : result.steps) moves.push_back(StepJson(step));
-    answer = {{"verdict", VerdictWord(result.verdict)}, {"moves", moves}, {"ms", ms}, {"nodes", result.nodes}};
+    answer = Answer(result.verdict, std::move(moves), ms, result.nodes);
     if (play->Verdict) play->Verdict->Remember(*position, draw, result.verdict);
     return {};
 }
