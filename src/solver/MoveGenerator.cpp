@@ -33,17 +33,6 @@ int FirstEmptyColumn(const Position& p) {
     return NO_COLUMN;
 }
 
-// The columns `card` may go to: every column whose top it fits, and the first empty one for a King.
-template <typename Add>
-void ForEachDestination(const Position& p, int card, int source, int firstEmpty, Add add) {
-    if (card / 4 == KING) {
-        if (firstEmpty != NO_COLUMN) add(firstEmpty);
-        return;
-    }
-    for (int d = 0; d < Position::COLUMNS; ++d)
-        if (d != source && !p.Empty(d) && p.FitsColumn(card, d)) add(d);
-}
-
 }  // namespace
 
 void MoveGenerator::Shake(std::vector<Scored>& scored, int shake) {
@@ -105,22 +94,49 @@ bool MoveGenerator::SafeMoveFromTalon(Position& p, std::vector<Move>& made) cons
 }
 
 // What the moves of one position are judged by: which cards could be moved somewhere now, and which
-// foundation cards are worth taking back.
+// foundation cards are worth taking back. Card sets are bit masks (bit rank * 4 + suit), so that the
+// scan, made at every position, is a few passes over the columns and the ranks.
 struct MoveGenerator::Scan {
     Scan(const Position& position, DrawCount draw, RuleSet rules)
         : p(position), firstEmpty(FirstEmptyColumn(position)), drawOne(draw == DrawCount::One) {
         sizes = p.talonCount ? ReachableWasteSizes(p.talonCount, p.waste, draw, rules) : 0;
-        baseOf.fill(NOT_A_BASE);
         for (int c = 0; c < Position::COLUMNS; ++c) {
-            for (int i = p.down[c]; i < p.count[c]; ++i) movable[p.cards[c][i]] = true;
-            if (p.count[c] > 0) baseOf[p.cards[c][p.down[c]]] = static_cast<int8_t>(p.down[c]);
+            if (p.count[c] == 0) continue;
+            for (int i = p.down[c]; i < p.count[c]; ++i) movable |= Bit(p.cards[c][i]);
+            const Cards base = Bit(p.cards[c][p.down[c]]);
+            bases |= base;
+            if (p.down[c] > 0) basesOnFaceDown |= base;
+            heads |= Bit(p.cards[c][0]);
+            topOf[p.Top(c)] = static_cast<int8_t>(c);
+            tops |= Bit(p.Top(c));
         }
-        for (int size = 1; size <= p.talonCount; ++size) {
-            if ((sizes >> size & 1) == 0) continue;
-            movable[p.talon[size - 1]] = true;
-            inTalon[p.talon[size - 1]] = true;
-        }
+        for (int size = 1; size <= p.talonCount; ++size)
+            if ((sizes >> size & 1) != 0) inTalon |= Bit(p.talon[size - 1]);
+        movable |= inTalon;
+        for (int suit = 0; suit < Position::SUITS; ++suit)
+            onFoundation |= ((Cards{1} << (4 * p.foundation[suit])) - 1) & (SUIT_0 << suit);
         FindUsefulReturns();
+    }
+
+    using Cards = uint64_t;
+    static constexpr Cards SUIT_0 = 0x1111111111111;  // every card of suit 0
+    static constexpr Cards Bit(int card) { return Cards{1} << card; }
+    static bool Has(Cards cards, int card) { return (cards >> card & 1) != 0; }
+
+    // The columns `card` may go to, in column order: those whose top card it fits (found by the two
+    // cards it fits on, not by trying every column), and the first empty one for a King.
+    template <typename Add>
+    void ForEachDestination(int card, int source, Add add) const {
+        if (card / 4 == KING) {
+            if (firstEmpty != NO_COLUMN) add(firstEmpty);
+            return;
+        }
+        const int host = (card / 4 + 1) * 4 + ((card % 4) < 2 ? 2 : 0);
+        int a = Has(tops, host) ? topOf[host] : NO_COLUMN;
+        int b = Has(tops, host + 1) ? topOf[host + 1] : NO_COLUMN;
+        if (a > b) std::swap(a, b);
+        for (const int d : {a, b})
+            if (d != NO_COLUMN && d != source) add(d);
     }
 
     // Once a run headed by the twin of `card` has been moved off its host, the twin may usefully
@@ -128,18 +144,16 @@ struct MoveGenerator::Scan {
     // empties a column that a King waits for.
     bool TwinMayFollow(int card, bool kingWaiting) const {
         const int twin = card ^ 1;
-        if (OnFoundation(twin)) return returnUseful[twin / 4][twin % 4];
-        if (inTalon[twin]) return !drawOne || CanCover(twin);
-        if (baseOf[twin] == NOT_A_BASE) return false;
-        return baseOf[twin] > 0 || kingWaiting;
+        if (Has(onFoundation, twin)) return Has(returnUseful, twin);
+        if (Has(inTalon, twin)) return !drawOne || CanCover(twin);
+        if (!Has(bases, twin)) return false;
+        return Has(basesOnFaceDown, twin) || kingWaiting;
     }
 
-    bool OnFoundation(int card) const { return card / 4 < p.foundation[card % 4]; }
+    bool OnFoundation(int card) const { return Has(onFoundation, card); }
     // A card could be laid on `card` soon: it can be moved now, or it lies on a foundation and taking
     // it back could help (never an Ace: it goes nowhere but its foundation).
-    bool Available(int card) const {
-        return card / 4 > 0 && (movable[card] || (OnFoundation(card) && returnUseful[card / 4][card % 4]));
-    }
+    bool Available(int card) const { return card / 4 > 0 && Has(movable | (onFoundation & returnUseful), card); }
     bool CanCover(int card) const {
         if (card / 4 < 2) return false;
         const int below = Coverer(card);
@@ -153,38 +167,39 @@ struct MoveGenerator::Scan {
     bool KingWaiting() const {
         for (int suit = 0; suit < Position::SUITS; ++suit) {
             const int king = KING * 4 + suit;
-            if (!Available(king)) continue;
-            bool heads = false;
-            for (int c = 0; c < Position::COLUMNS; ++c) heads = heads || (p.count[c] > 0 && p.cards[c][0] == king);
-            if (!heads) return true;
+            if (Available(king) && !Has(heads, king)) return true;
         }
         return false;
     }
 
     // Taking cards back from a foundation only helps when, in the end, a card from a column or the
-    // talon is laid on one of them. returnUseful[rank][suit]: taking back the foundation's cards down
-    // to some card of at most that rank can lead there.
+    // talon is laid on one of them. returnUseful holds a foundation card when taking back its
+    // foundation's cards down to some card of at most its rank can lead there. Rank by rank, four
+    // suits at a time: a card's hosts-to-be are the two cards one rank lower of the other colour.
     void FindUsefulReturns() {
+        Cards useful = 0;  // the rank below's four bits
         for (int rank = 2; rank < Position::RANKS; ++rank) {
-            for (int suit = 0; suit < Position::SUITS; ++suit) {
-                const int card = rank * 4 + suit;
-                bool hosts = false;
-                for (const int c : {Coverer(card), Coverer(card) + 1})
-                    hosts = hosts || movable[c] || (OnFoundation(c) && returnUseful[rank - 1][c % 4]);
-                returnUseful[rank][suit] = returnUseful[rank - 1][suit] || (OnFoundation(card) && hosts);
-            }
+            const int lower = 4 * (rank - 1);
+            const Cards coverers = ((movable | (onFoundation & returnUseful)) >> lower) & 0xF;
+            const Cards covered = ((coverers & 0xC) ? 0x3 : 0) | ((coverers & 0x3) ? 0xC : 0);
+            useful |= (onFoundation >> (4 * rank)) & covered;
+            returnUseful |= useful << (4 * rank);
         }
     }
 
-    static constexpr int8_t NOT_A_BASE = -1;
     const Position& p;
     int firstEmpty;
     bool drawOne;
     WasteSizes sizes = 0;
-    std::array<bool, 52> movable{};  // face up in a column, or a talon card the stock can bring up
-    std::array<bool, 52> inTalon{};  // a talon card the stock can bring up
-    std::array<int8_t, 52> baseOf{};  // the list index of a column's deepest face-up card
-    std::array<std::array<bool, Position::SUITS>, Position::RANKS> returnUseful{};
+    Cards movable = 0;          // face up in a column, or a talon card the stock can bring up
+    Cards inTalon = 0;          // a talon card the stock can bring up
+    Cards onFoundation = 0;
+    Cards bases = 0;            // each column's deepest face-up card
+    Cards basesOnFaceDown = 0;  // those of them that lie on face-down cards
+    Cards heads = 0;            // each column's bottom card
+    Cards tops = 0;             // each column's top card
+    Cards returnUseful = 0;     // see FindUsefulReturns
+    std::array<int8_t, 52> topOf;  // the column a card of `tops` is the top card of
 };
 
 void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const {
@@ -259,7 +274,7 @@ void MoveGenerator::AddColumnMoves(const Scan& scan, std::vector<Scored>& out) c
             } else {
                 continue;
             }
-            ForEachDestination(p, card, c, scan.firstEmpty, [&](int d) {
+            scan.ForEachDestination(card, c, [&](int d) {
                 out.push_back({{Move::ColumnToColumn, from, static_cast<uint8_t>(i), static_cast<uint8_t>(d)}, score});
             });
         }
@@ -277,7 +292,7 @@ void MoveGenerator::AddTalonMoves(const Scan& scan, std::vector<Scored>& out) co
         // With one card a press a talon card can be had at any time, so it only goes to a column when
         // a card waits to be laid on it. With three, taking it out also shifts what comes up.
         if (m_Draw == DrawCount::One && !scan.CanCover(card)) continue;
-        ForEachDestination(p, card, NO_COLUMN, scan.firstEmpty, [&](int d) {
+        scan.ForEachDestination(card, NO_COLUMN, [&](int d) {
             out.push_back({{Move::TalonToColumn, from, 0, static_cast<uint8_t>(d)}, FROM_TALON});
         });
     }
@@ -289,8 +304,8 @@ void MoveGenerator::AddFoundationMoves(const Scan& scan, std::vector<Scored>& ou
     for (int suit = 0; suit < Position::SUITS; ++suit) {
         if (p.foundation[suit] == 0) continue;
         const int card = (p.foundation[suit] - 1) * 4 + suit;
-        if (!scan.returnUseful[card / 4][suit]) continue;
-        ForEachDestination(p, card, NO_COLUMN, scan.firstEmpty, [&](int d) {
+        if (!Scan::Has(scan.returnUseful, card)) continue;
+        scan.ForEachDestination(card, NO_COLUMN, [&](int d) {
             out.push_back({{Move::FoundationToColumn, static_cast<uint8_t>(suit), 0, static_cast<uint8_t>(d)}, FROM_FOUNDATION});
         });
     }
