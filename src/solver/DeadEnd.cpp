@@ -47,17 +47,9 @@ constexpr Cards Hosted(Cards hosts) {
     return (forLow | forLow << 1 | forHigh | forHigh << 1) & ~ACES & ~KINGS;
 }
 
-// The cards whose lower cards of the same suit are all in `home`.
-constexpr Cards HomeReady(Cards home) {
-    Cards ready = 0;
-    for (int suit = 0; suit < Position::SUITS; ++suit) {
-        const Cards suitCards = SUIT_0 << suit;
-        // The carry runs through the suit's cards at home and stops on the first one missing.
-        const Cards others = home | ~suitCards;
-        ready |= ((others + Bit(suit)) ^ others) & suitCards;
-    }
-    return ready;
-}
+// The next card of each suit to go home, where `home` holds each suit's cards up to some rank (as the
+// foundations do, and every card found to go home, since it goes only once all lower ones can).
+constexpr Cards NextHome(Cards home) { return ((home << 4) | ACES) & ~home & ALL_CARDS; }
 
 struct Layout {
     Layout(const Position& p, DrawCount draw, RuleSet rules) {
@@ -72,9 +64,15 @@ struct Layout {
                 }
                 run |= Bit(card);
             }
-            whole[c] = run;
             inColumns |= run;
-            if (p.count[c] > 0) tops |= Bit(p.Top(c));
+            if (p.count[c] == 0) {
+                ++emptyColumns;
+                continue;
+            }
+            tops |= Bit(p.Top(c));
+            const int bottom = p.cards[c][0];
+            bottoms |= Bit(bottom);
+            kingsAbove[bottom] = run & KINGS;
         }
         const WasteSizes sizes = p.talonCount ? ReachableWasteSizes(p.talonCount, p.waste, draw, rules) : 0;
         talonCount = p.talonCount;
@@ -116,12 +114,14 @@ struct Layout {
     std::array<Cards, 52> below;     // a column card: the card right under it, if any
     std::array<Cards, 52> runAbove;  // a face-up card: the cards above it, carried when it moves
     std::array<int8_t, 52> place;    // a talon card: its place in the talon
-    std::array<Cards, Position::COLUMNS> whole{};
+    std::array<Cards, 52> kingsAbove;  // a column's bottom card: the Kings in its column
     std::array<int8_t, Position::MAX_TALON> talon{};
     int talonCount = 0;
     Cards inColumns = 0;
     Cards faceUp = 0;
     Cards tops = 0;
+    Cards bottoms = 0;  // each column's bottom card, the last to leave it
+    int emptyColumns = 0;
     Cards inTalon = 0;
     Cards foundation = 0;
     Places reachable = 0;  // the talon cards the stock can bring up as it stands
@@ -172,13 +172,13 @@ Cards HostsOf(int card) {
 }
 
 // The cards that may go onto a host or, Kings, into an empty column, with `hosts` free to take them.
+// A column can be emptied once its bottom card can leave: whatever lies on a card leaves before it or
+// with it.
 Cards MoveOver(const Layout& l, const Reached& r, Cards hosts) {
     Cards can = Hosted(hosts);
-    Cards emptied = 0;  // the columns that can be emptied
-    for (int c = 0; c < Position::COLUMNS; ++c)
-        if ((l.whole[c] & ~r.left) == 0) emptied |= Cards{1} << c;
-    if (Several(emptied)) can |= KINGS;
-    else if (emptied != 0) can |= KINGS & ~l.whole[std::countr_zero(emptied)];
+    const Cards emptied = l.bottoms & r.left;
+    if (l.emptyColumns != 0 || Several(emptied)) can |= KINGS;
+    else if (emptied != 0) can |= KINGS & ~l.kingsAbove[std::countr_zero(emptied)];
     return can;
 }
 
@@ -219,7 +219,7 @@ inline bool Grow(const Layout& l, Reached& r, Trail* trail, Cards barred = 0) {
     const Cards hosts = r.bared | r.laid;
     const Cards can = MoveOver(l, r, hosts) & ~barred;
     const Cards free = r.bared | r.up;
-    const Cards home = free & HomeReady(r.homed | l.foundation) & ~r.homed;
+    const Cards home = free & NextHome(r.homed | l.foundation);
     // A face-up column card can move with the run on it, a bared face-down one once turned up.
     const Cards move = (l.faceUp | free) & (l.inColumns | l.inTalon) & can & ~r.moved & ~home;
     const Cards laid = (l.foundation | r.up) & can & ~r.laid;
