@@ -47,9 +47,17 @@ constexpr Cards Hosted(Cards hosts) {
     return (forLow | forLow << 1 | forHigh | forHigh << 1) & ~ACES & ~KINGS;
 }
 
-// The next card of each suit to go home, where `home` holds each suit's cards up to some rank (as the
-// foundations do, and every card found to go home, since it goes only once all lower ones can).
-constexpr Cards NextHome(Cards home) { return ((home << 4) | ACES) & ~home & ALL_CARDS; }
+// The cards of `free` that can go home one after another, with each suit's cards in `home` there
+// already: from each suit's next card up to the first that is neither.
+constexpr Cards GoHome(Cards home, Cards free) {
+    // Every card lying above a missing card of its suit: a suit's cards lie four bits apart.
+    Cards above = ~(home | free) & ALL_CARDS;
+    above |= above << 4;
+    above |= above << 8;
+    above |= above << 16;
+    above |= above << 32;
+    return free & ~home & ~above;
+}
 
 struct Layout {
     Layout(const Position& p, DrawCount draw, RuleSet rules) {
@@ -219,7 +227,7 @@ inline bool Grow(const Layout& l, Reached& r, Trail* trail, Cards barred = 0) {
     const Cards hosts = r.bared | r.laid;
     const Cards can = MoveOver(l, r, hosts) & ~barred;
     const Cards free = r.bared | r.up;
-    const Cards home = free & NextHome(r.homed | l.foundation);
+    const Cards home = GoHome(r.homed | l.foundation, free);
     // A face-up column card can move with the run on it, a bared face-down one once turned up.
     const Cards move = (l.faceUp | free) & (l.inColumns | l.inTalon) & can & ~r.moved & ~home;
     const Cards laid = (l.foundation | r.up) & can & ~r.laid;
