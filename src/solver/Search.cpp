@@ -15,15 +15,13 @@ constexpr uint64_t CLOCK_EVERY = 1024;
 constexpr uint64_t SHORT_ROUND_NODES = 2000;
 constexpr uint64_t SHORT_ROUNDS_SHARE = 3;  // the short rounds take up to a third of the budget
 constexpr size_t NO_SLOT = SIZE_MAX;
-// Rounds of draw one in a draw-three solve: all together take up to a third of the budget. Early
-// ones, as long as the draw-three rounds have spent at most EARLY_DRAW_ONE_END, get as many positions
-// as those have (first at FIRST_DRAW_ONE, then each time they have spent DRAW_ONE_GROWTH times more),
-// for the losses that draw one proves within a few ten thousand; the last, once the short rounds
-// have failed, gets the rest.
+// Rounds of draw one in a draw-three solve: all together take up to a third of the budget. Each gets
+// as many positions as the draw-three rounds have spent (first at FIRST_DRAW_ONE, then each time those
+// have doubled), so that a loss draw one proves in a tenth of what draw three needs costs draw three
+// little more than that; the last, once the short rounds have failed, gets the rest.
 constexpr uint64_t DRAW_ONE_SHARE = 3;
 constexpr uint64_t FIRST_DRAW_ONE = 10000;
-constexpr uint64_t DRAW_ONE_GROWTH = 4;
-constexpr uint64_t EARLY_DRAW_ONE_END = 100000;
+constexpr uint64_t DRAW_ONE_GROWTH = 2;
 
 bool IsWon(const Position& p, RuleSet rules) {
     // The game finishes by itself once no column card lies face down.
@@ -65,7 +63,7 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
         const uint64_t own = m_Nodes - drawOneNodes;
         const bool last = own + SHORT_ROUND_NODES > budget.nodes / SHORT_ROUNDS_SHARE ||
                           Elapsed() >= budget.seconds / SHORT_ROUNDS_SHARE;
-        if (drawOneOpen && (last || (own >= drawOneAt && own <= EARLY_DRAW_ONE_END))) {
+        if (drawOneOpen && (last || own >= drawOneAt)) {
             const uint64_t left = budget.nodes / DRAW_ONE_SHARE - drawOneNodes;
             const uint64_t before = m_Nodes;
             const Verdict drawOne = DrawOneRound(root, rules, drawOneKeys, last ? left : std::min(own, left));
