@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "solver/LargePages.h"
 #include "solver/PositionKey.h"
 
 namespace Solver {
@@ -46,7 +46,7 @@ private:
     uint32_t NextStamp();
 
     static constexpr size_t BUCKET = 4;
-    std::vector<Slot> m_Slots;
+    LargeVector<Slot> m_Slots;
     size_t m_BucketMask = 0;
     size_t m_Evictions = 0;
     uint32_t m_Stamps = 0;  // the last stamp given out

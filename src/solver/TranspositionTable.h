@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "solver/LargePages.h"
 #include "solver/PositionKey.h"
 
 namespace Solver {
@@ -33,8 +33,8 @@ public:
 
 private:
     static constexpr size_t BUCKET = 4;
-    std::vector<PositionKey> m_Slots;
-    std::vector<uint32_t> m_Numbers;  // each slot's smallest entry number
+    LargeVector<PositionKey> m_Slots;
+    LargeVector<uint32_t> m_Numbers;  // each slot's smallest entry number
     size_t m_BucketMask = 0;
     size_t m_Evictions = 0;  // turns the slot that gives way within a full bucket
     uint64_t m_Generation = 1;

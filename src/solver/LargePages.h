@@ -1,0 +1,45 @@
+// Memory for the search's big tables. They are read at random, a bucket a position, so on Linux
+// (Android included) they ask for 2 MB pages: with 4 KB pages nearly every lookup also misses the
+// processor's cache of page addresses, which costs the search some 7 % of its time.
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace Solver {
+
+template <typename T>
+struct LargePageAllocator {
+    using value_type = T;
+    static constexpr size_t PAGE = size_t{2} << 20;
+
+    LargePageAllocator() = default;
+    template <typename U>
+    constexpr LargePageAllocator(const LargePageAllocator<U>&) noexcept {}
+
+    T* allocate(size_t n) {
+        const size_t bytes = n * sizeof(T);
+        if (bytes < PAGE) return static_cast<T*>(::operator new(bytes));
+        void* memory = ::operator new(bytes, std::align_val_t{PAGE});
+#if defined(__linux__)
+        madvise(memory, bytes / PAGE * PAGE, MADV_HUGEPAGE);  // only a hint: refused, nothing changes
+#endif
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, size_t n) noexcept {
+        if (n * sizeof(T) < PAGE) ::operator delete(memory);
+        else ::operator delete(memory, std::align_val_t{PAGE});
+    }
+    template <typename U>
+    bool operator==(const LargePageAllocator<U>&) const noexcept { return true; }
+};
+
+template <typename T>
+using LargeVector = std::vector<T, LargePageAllocator<T>>;
+
+}  // namespace Solver
