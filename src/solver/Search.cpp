@@ -12,7 +12,7 @@ namespace {
 // The clock is read once every so many positions.
 constexpr uint64_t CLOCK_EVERY = 1024;
 // Short rounds: a win that one move order misses is often quick in another.
-constexpr uint64_t SHORT_ROUND_NODES = 2000;
+constexpr uint64_t SHORT_ROUND_NODES = 1000;
 constexpr uint64_t SHORT_ROUNDS_SHARE = 3;  // the short rounds take up to a third of the budget
 constexpr size_t NO_SLOT = SIZE_MAX;
 // Rounds of draw one in a draw-three solve: all together take up to a third of the budget. Each gets
