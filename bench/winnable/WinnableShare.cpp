@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -164,10 +163,7 @@ std::vector<size_t> Chosen(const Options& o) {
 
 // Room in the tables for every position a deal may enter, up to 8 million (about 450 MB a thread):
 // past the first few million positions a table that forgets makes the search enter them again.
-size_t TableEntries(uint64_t nodes) {
-    constexpr uint64_t MOST = uint64_t{1} << 23;
-    return static_cast<size_t>(std::bit_ceil(std::clamp<uint64_t>(nodes, Solver::Search::DEFAULT_TABLE_ENTRIES, MOST)));
-}
+constexpr size_t MOST_TABLE_ENTRIES = size_t{1} << 23;
 
 std::vector<Outcome> SolveAll(const std::vector<Deal>& deals, const Experiment& e, const Options& o) {
     std::vector<Outcome> outcomes(deals.size());
@@ -177,7 +173,7 @@ std::vector<Outcome> SolveAll(const std::vector<Deal>& deals, const Experiment& 
     // A short list (--only) goes out a deal or a few at a time, so that every thread gets its share.
     const size_t batch = std::clamp<size_t>(deals.size() / (static_cast<size_t>(o.threads) * 8), 1, BATCH);
     auto work = [&] {
-        Solver::Search search(TableEntries(o.budget.nodes));
+        Solver::Search search(Solver::Search::TableEntriesFor(o.budget.nodes, MOST_TABLE_ENTRIES));
         for (;;) {
             const size_t first = nextBatch.fetch_add(batch);
             if (first >= deals.size()) return;

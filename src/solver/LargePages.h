@@ -24,7 +24,7 @@ struct LargePageAllocator {
 
     T* allocate(size_t n) {
         const size_t bytes = n * sizeof(T);
-        if (bytes < PAGE) return static_cast<T*>(::operator new(bytes));
+        if (!Large(n)) return static_cast<T*>(::operator new(bytes));
         void* memory = ::operator new(bytes, std::align_val_t{PAGE});
 #if defined(__linux__)
         madvise(memory, bytes / PAGE * PAGE, MADV_HUGEPAGE);  // only a hint: refused, nothing changes
@@ -32,9 +32,12 @@ struct LargePageAllocator {
         return static_cast<T*>(memory);
     }
     void deallocate(T* memory, size_t n) noexcept {
-        if (n * sizeof(T) < PAGE) ::operator delete(memory);
+        if (!Large(n)) ::operator delete(memory);
         else ::operator delete(memory, std::align_val_t{PAGE});
     }
+    // Smaller blocks come from the usual heap: a large page for them would mostly lie unused.
+    static constexpr bool Large(size_t n) { return n * sizeof(T) >= PAGE; }
+
     template <typename U>
     bool operator==(const LargePageAllocator<U>&) const noexcept { return true; }
 };

@@ -31,6 +31,10 @@ bool IsWon(const Position& p, RuleSet rules) {
 
 Search::Search(size_t tableEntries) : m_Table(tableEntries), m_Lost(tableEntries / 2) {}
 
+size_t Search::TableEntriesFor(uint64_t nodes, size_t most) {
+    return static_cast<size_t>(std::clamp<uint64_t>(nodes, 1, most));
+}
+
 Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const Budget& budget) {
     m_Started = Clock::now();
     m_Budget = budget;

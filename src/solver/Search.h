@@ -28,6 +28,8 @@ public:
     static constexpr size_t MAX_DEPTH = 2000;
 
     explicit Search(size_t tableEntries = DEFAULT_TABLE_ENTRIES);
+    // Room for every position a solve of `nodes` positions can enter, but no more than `most`.
+    static size_t TableEntriesFor(uint64_t nodes, size_t most = DEFAULT_TABLE_ENTRIES);
 
     Result Solve(const Position& root, DrawCount draw, RuleSet rules, const Budget& budget);
 
