@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -44,5 +45,14 @@ struct LargePageAllocator {
 
 template <typename T>
 using LargeVector = std::vector<T, LargePageAllocator<T>>;
+
+// Asks for every cache line of [begin, end) to be fetched, without waiting for any.
+template <typename T>
+void PrefetchBytes(const T* begin, const T* end) {
+    constexpr uintptr_t LINE = 64;
+    const auto first = reinterpret_cast<uintptr_t>(begin) & ~(LINE - 1);
+    const auto last = reinterpret_cast<uintptr_t>(end) - 1;
+    for (uintptr_t line = first; line <= last; line += LINE) __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
 
 }  // namespace Solver

@@ -27,6 +27,11 @@ public:
     // PROVED (for the position, or for the same layout with every waste size it reaches and more),
     // the position's entry number in this round, or UNKNOWN.
     uint32_t Find(const PositionKey& key) const;
+    // Has the memory that Find and Enter read for `key` fetched.
+    void Prefetch(const PositionKey& key) const {
+        const Slot* bucket = &m_Slots[(key.Hash() & m_BucketMask) * BUCKET];
+        PrefetchBytes(bucket, bucket + BUCKET);
+    }
     // Records that the round entered `key` as entry `number`; returns the slot to prove it by.
     size_t Enter(const PositionKey& key, uint32_t number);
     // Marks the position entered as `number` proved lost, unless its slot has gone to another since.

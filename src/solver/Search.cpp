@@ -42,7 +42,10 @@ Result Search::Solve(const Position& root, DrawCount draw, RuleSet rules, const 
     m_Nodes = 0;
     m_OutOfTime = false;
     m_Cut = false;
-    if (m_Frames.empty()) m_Frames.resize(1);
+    if (m_Frames.empty()) {
+        m_Frames.resize(1);
+        m_Spares.resize(1);
+    }
 
     const KeyMaker keys(root, draw, rules);
     // The draw-one game's keys carry a mark that keeps its proofs apart from those of draw three (a
@@ -99,12 +102,13 @@ Verdict Search::Run(const Position& root, const MoveGenerator& generator, const 
     m_Table.Clear();
     m_Lost.NewRound();
     m_Cut = false;
-    m_Frames[0].position = root;
     m_Depth = 0;
     m_Numbered = 0;
     m_Unsettled.clear();
     uint32_t rootLow = 0;
-    const Entry rootEntry = Enter(m_Frames[0], rootLow, generator, keys, rules);
+    m_Frames[0].position = root;
+    Arrive(m_Frames[0], generator, keys, rules);
+    const Entry rootEntry = Enter(m_Frames[0], rootLow, generator, rules);
     if (rootEntry == Entry::Won) return Verdict::Won;
     if (rootEntry == Entry::Seen) return Verdict::Lost;  // proved by an earlier round
     for (;;) {
@@ -124,36 +128,67 @@ Verdict Search::Run(const Position& root, const MoveGenerator& generator, const 
             frame.low = 0;  // not every line from here was followed, so nothing above is proved
             continue;
         }
-        if (m_Frames.size() == m_Depth + 1) m_Frames.emplace_back();
-        Frame& parent = m_Frames[m_Depth];  // both taken after the frames may have grown
+        if (m_Frames.size() == m_Depth + 1) {
+            m_Frames.emplace_back();
+            m_Spares.emplace_back();
+        }
+        Frame& parent = m_Frames[m_Depth];  // all taken after the frames may have grown
         Frame& child = m_Frames[m_Depth + 1];
-        child.position = parent.position;
-        child.position.Apply(move);
-        if (!parent.passing && generator.Prepares(parent.position, move)) {
+        Frame& spare = m_Spares[m_Depth + 1];
+        const auto passes = [&](const Move& m) { return !parent.passing && generator.Prepares(parent.position, m); };
+        const bool readied = parent.ahead == parent.next - 1;
+        parent.ahead = NOT_AHEAD;
+        if (readied) {
+            std::swap(child, spare);
+        } else if (passes(move)) {
+            child.position = parent.position;
+            child.position.Apply(move);
             child.safe.clear();
             child.next = 0;
             child.passing = true;
+            child.ahead = NOT_AHEAD;
             child.low = UINT32_MAX;
             generator.FollowUps(parent.position, move, child.position, child.moves);
             ++m_Depth;
             continue;
+        } else {
+            Arrive(child, parent.position, move, generator, keys, rules);
         }
-        const Entry entry = Enter(child, parent.low, generator, keys, rules);
+        if (parent.next < parent.moves.size() && !passes(parent.moves[parent.next])) {
+            Arrive(spare, parent.position, parent.moves[parent.next], generator, keys, rules);
+            parent.ahead = parent.next;
+        }
+        const Entry entry = Enter(child, parent.low, generator, rules);
         if (entry == Entry::Seen) continue;
         ++m_Depth;
         if (entry == Entry::Won) return Verdict::Won;
     }
 }
 
-Search::Entry Search::Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, const KeyMaker& keys,
-                            RuleSet rules) {
+void Search::Arrive(Frame& frame, const Position& from, const Move& move, const MoveGenerator& generator,
+                    const KeyMaker& keys, RuleSet rules) {
+    frame.position = from;
+    frame.position.Apply(move);
+    Arrive(frame, generator, keys, rules);
+}
+
+void Search::Arrive(Frame& frame, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules) {
     frame.safe.clear();
     frame.moves.clear();
     frame.next = 0;
     frame.passing = false;
+    frame.ahead = NOT_AHEAD;
     generator.ApplySafeMoves(frame.position, frame.safe);
-    if (IsWon(frame.position, rules)) return Entry::Won;
-    const PositionKey key = keys.Make(frame.position);
+    frame.won = IsWon(frame.position, rules);
+    if (frame.won) return;
+    frame.key = keys.Make(frame.position);
+    m_Lost.Prefetch(frame.key);
+    m_Table.Prefetch(frame.key);
+}
+
+Search::Entry Search::Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, RuleSet rules) {
+    if (frame.won) return Entry::Won;
+    const PositionKey& key = frame.key;
     const uint32_t known = m_Lost.Find(key);
     if (known == LostTable::PROVED) return Entry::Seen;
     if (known != LostTable::UNKNOWN) {

@@ -49,7 +49,13 @@ private:
         // Halfway through a pair of moves (MoveGenerator::Prepares): not entered as a position of
         // its own, and only the second moves of the pair are tried from it.
         bool passing = false;
+        // Made on arrival, before the tables are asked about the position.
+        bool won = false;
+        PositionKey key;
+        // The move whose position waits, made ready, in the spare frame below this one (or NOT_AHEAD).
+        size_t ahead = NOT_AHEAD;
     };
+    static constexpr size_t NOT_AHEAD = SIZE_MAX;
     enum class Entry { Won, Seen, Open };
     struct Unsettled {
         size_t slot;
@@ -63,8 +69,15 @@ private:
     // A round of the draw-one game from `root` with up to `nodes` positions, its keys made by `keys`
     // (only a loss tells of draw three).
     Verdict DrawOneRound(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes);
-    // Enters the position of `frame`; a position seen before lowers `low` to what it reached.
-    Entry Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
+    // Plays the safe moves of the position of `frame` and makes its key, and has the memory the tables
+    // will read for it fetched meanwhile: a lookup misses the cache nearly every time, so the search
+    // readies the next move's position while it enters the one before.
+    void Arrive(Frame& frame, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
+    // The same for the position `move` leads to from `from`.
+    void Arrive(Frame& frame, const Position& from, const Move& move, const MoveGenerator& generator,
+                const KeyMaker& keys, RuleSet rules);
+    // Enters the position of `frame`, arrived; a position seen before lowers `low` to what it reached.
+    Entry Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, RuleSet rules);
     // The frame's moves are all tried: proves its part lost, or leaves it for a position lower down.
     void Leave(const Frame& frame);
     bool OutOfBudget() const { return m_Nodes >= m_RoundEnd || m_OutOfTime; }
@@ -75,6 +88,7 @@ private:
     TranspositionTable m_Table;
     LostTable m_Lost;
     std::vector<Frame> m_Frames;
+    std::vector<Frame> m_Spares;  // the position of a frame's next move, readied (Frame::ahead)
     std::vector<Unsettled> m_Unsettled;  // done but waiting for a position on the stack to settle them
     size_t m_Depth = 0;  // the frame of the position being searched
     Budget m_Budget;

@@ -27,6 +27,12 @@ public:
     };
     // Records `key`, entered as `number`.
     Met Insert(PositionKey key, uint32_t number = 0);
+    // Has the memory that Insert reads for `key` fetched.
+    void Prefetch(const PositionKey& key) const {
+        const size_t first = (key.Hash() & m_BucketMask) * BUCKET;
+        PrefetchBytes(&m_Slots[first], &m_Slots[first] + BUCKET);
+        PrefetchBytes(&m_Numbers[first], &m_Numbers[first] + BUCKET);
+    }
     // Forgets every key. Cheap: keys carry the number of the search that stored them.
     void Clear();
     size_t Capacity() const { return m_Slots.size(); }
