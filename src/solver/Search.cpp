@@ -107,6 +107,7 @@ Verdict Search::Run(const Position& root, const MoveGenerator& generator, const 
     m_Unsettled.clear();
     uint32_t rootLow = 0;
     m_Frames[0].position = root;
+    m_Frames[0].asleep.clear();
     Arrive(m_Frames[0], generator, keys, rules);
     const Entry rootEntry = Enter(m_Frames[0], rootLow, generator, rules);
     if (rootEntry == Entry::Won) return Verdict::Won;
@@ -114,10 +115,14 @@ Verdict Search::Run(const Position& root, const MoveGenerator& generator, const 
     for (;;) {
         Frame& frame = m_Frames[m_Depth];
         if (frame.next == frame.moves.size()) {
-            if (!frame.passing) Leave(frame);
+            const bool settled = !frame.passing && Leave(frame);
             if (m_Depth == 0) return m_Cut ? Verdict::Unknown : Verdict::Lost;
-            uint32_t& parentLow = m_Frames[m_Depth - 1].low;
-            parentLow = std::min(parentLow, frame.low);
+            Frame& parent = m_Frames[m_Depth - 1];
+            parent.low = std::min(parent.low, frame.low);
+            if (!frame.passing) {
+                frame.arrival.bound = settled ? Sleeper::NO_BOUND : frame.low;
+                parent.tried.push_back(frame.arrival);
+            }
             --m_Depth;
             continue;
         }
@@ -148,7 +153,10 @@ Verdict Search::Run(const Position& root, const MoveGenerator& generator, const 
             child.passing = true;
             child.ahead = NOT_AHEAD;
             child.low = UINT32_MAX;
+            child.tried.clear();
             generator.FollowUps(parent.position, move, child.position, child.moves);
+            Lull(child, parent, move);
+            DropAsleep(child);
             ++m_Depth;
             continue;
         } else {
@@ -158,8 +166,15 @@ Verdict Search::Run(const Position& root, const MoveGenerator& generator, const 
             Arrive(spare, parent.position, parent.moves[parent.next], generator, keys, rules);
             parent.ahead = parent.next;
         }
-        const Entry entry = Enter(child, parent.low, generator, rules);
-        if (entry == Entry::Seen) continue;
+        Lull(child, parent, move);
+        uint32_t bound = Sleeper::NO_BOUND;
+        const Entry entry = Enter(child, bound, generator, rules);
+        parent.low = std::min(parent.low, bound);
+        if (entry == Entry::Seen) {
+            child.arrival.bound = bound;
+            parent.tried.push_back(child.arrival);
+            continue;
+        }
         ++m_Depth;
         if (entry == Entry::Won) return Verdict::Won;
     }
@@ -178,6 +193,7 @@ void Search::Arrive(Frame& frame, const MoveGenerator& generator, const KeyMaker
     frame.next = 0;
     frame.passing = false;
     frame.ahead = NOT_AHEAD;
+    frame.tried.clear();
     generator.ApplySafeMoves(frame.position, frame.safe);
     frame.won = IsWon(frame.position, rules);
     if (frame.won) return;
@@ -218,18 +234,43 @@ Search::Entry Search::Enter(Frame& frame, uint32_t& low, const MoveGenerator& ge
     }
     // A dead end is entered but has nothing to try.
     if (!IsDeadEnd(frame.position, generator.Draw(), rules)) generator.Generate(frame.position, frame.moves);
+    DropAsleep(frame);
     return Entry::Open;
 }
 
-void Search::Leave(const Frame& frame) {
+void Search::Lull(Frame& child, const Frame& parent, const Move& move) {
+    child.arrival = Sleeper::Of(parent.position, move);
+    child.asleep.clear();
+    for (const auto* list : {&parent.asleep, &parent.tried})
+        for (const Sleeper& s : *list)
+            if (s.CommutesWith(child.arrival)) child.asleep.push_back(s);
+}
+
+void Search::DropAsleep(Frame& frame) {
+    if (frame.asleep.empty()) return;
+    const auto asleep = [&](const Move& m) {
+        for (const Sleeper& s : frame.asleep) {
+            if (!s.Is(frame.position, m)) continue;
+            frame.low = std::min(frame.low, s.bound);
+            return true;
+        }
+        return false;
+    };
+    frame.moves.erase(std::remove_if(frame.moves.begin(), frame.moves.end(), asleep), frame.moves.end());
+}
+
+bool Search::Leave(const Frame& frame) {
     if (frame.low == frame.number) {
         for (size_t i = frame.settle; i < m_Unsettled.size(); ++i) m_Lost.Prove(m_Unsettled[i].slot, m_Unsettled[i].number);
         m_Unsettled.resize(frame.settle);
         m_Lost.Prove(frame.slot, frame.number);
-    } else if (frame.slot != NO_SLOT && m_Unsettled.size() < m_Lost.Capacity()) {
+        return true;
+    }
+    if (frame.slot != NO_SLOT && m_Unsettled.size() < m_Lost.Capacity()) {
         // More than the table holds could never all be settled; one left out is simply not proved.
         m_Unsettled.push_back({frame.slot, frame.number});
     }
+    return false;
 }
 
 std::vector<Move> Search::Line(size_t depth) const {

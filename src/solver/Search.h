@@ -1,7 +1,8 @@
 // The search: depth first over the moves of MoveGenerator, every position entered once (as far as the
 // capped table remembers), safe foundation moves made on entry, in many short rounds with shaken move
 // orders and then one long one, stopped by a node or time budget. A move that only prepares another
-// is made together with it, and what a round proves lost is kept for the rounds after it. With three
+// is made together with it, a move tried from a position is not tried again after a later move from it
+// that commutes with it (sleep sets), and what a round proves lost is kept for the rounds after it. With three
 // cards a draw, a round of the draw-one game from the same root can prove the loss sooner.
 // One Search keeps its tables between solves, so a thread that solves many deals allocates them once.
 #pragma once
@@ -17,6 +18,7 @@
 #include "solver/PositionKey.h"
 #include "solver/Result.h"
 #include "solver/Rules.h"
+#include "solver/Sleeper.h"
 #include "solver/TranspositionTable.h"
 
 namespace Solver {
@@ -49,6 +51,9 @@ private:
         // Halfway through a pair of moves (MoveGenerator::Prepares): not entered as a position of
         // its own, and only the second moves of the pair are tried from it.
         bool passing = false;
+        Sleeper arrival;              // the move that led here, where it was not half of a pair
+        std::vector<Sleeper> asleep;  // moves not to try here
+        std::vector<Sleeper> tried;   // this frame's moves tried so far
         // Made on arrival, before the tables are asked about the position.
         bool won = false;
         PositionKey key;
@@ -78,8 +83,15 @@ private:
                 const KeyMaker& keys, RuleSet rules);
     // Enters the position of `frame`, arrived; a position seen before lowers `low` to what it reached.
     Entry Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, RuleSet rules);
+    // Sleep sets. The moves tried from `parent` before `move`, and those asleep there, that commute
+    // with it sleep in `child`, where `move` leads: no line from where they lead wins, and what the
+    // child is proved by may only wait for what they waited for.
+    void Lull(Frame& child, const Frame& parent, const Move& move);
+    // Takes the moves asleep in `frame` out of those it has to try.
+    void DropAsleep(Frame& frame);
     // The frame's moves are all tried: proves its part lost, or leaves it for a position lower down.
-    void Leave(const Frame& frame);
+    // True when it proves the frame's position lost itself.
+    bool Leave(const Frame& frame);
     bool OutOfBudget() const { return m_Nodes >= m_RoundEnd || m_OutOfTime; }
     double Elapsed() const { return std::chrono::duration<double>(Clock::now() - m_Started).count(); }
     // The moves from the root to the position of frame `depth`.
