@@ -1,6 +1,7 @@
 // The dead-end test. A column card leaves onto its foundation (once it is the top card and every
 // lower card of its suit is home), onto a card one rank higher of the other colour (once that card is
-// a column's top, or, lying on a foundation or in the talon, can be laid on a column itself), a King
+// a column's top, or, lying in the talon or on a foundation (there once every card above it can leave),
+// can be laid on a column itself), a King
 // into an empty column, or carried on the run it lies on. A talon card leaves the same ways once the
 // stock can bring it up: now, or after cards before it in the talon have left (the ones after it move
 // up; one card, or two where plain rules deal three a press and it lies two past a third place), or
@@ -57,6 +58,17 @@ constexpr Cards GoHome(Cards home, Cards free) {
     above |= above << 16;
     above |= above << 32;
     return free & ~home & ~above;
+}
+
+// The foundation cards of `foundation` that can come off once those of `laid` have: a card leaves
+// its foundation only after every card above it there has.
+constexpr Cards Returnable(Cards foundation, Cards laid) {
+    Cards under = (foundation & ~laid) >> 4;  // every card lying under a card still there
+    under |= under >> 4;
+    under |= under >> 8;
+    under |= under >> 16;
+    under |= under >> 32;
+    return foundation & ~under;
 }
 
 struct Layout {
@@ -230,7 +242,7 @@ inline bool Grow(const Layout& l, Reached& r, Trail* trail, Cards barred = 0) {
     const Cards home = GoHome(r.homed | l.foundation, free);
     // A face-up column card can move with the run on it, a bared face-down one once turned up.
     const Cards move = (l.faceUp | free) & (l.inColumns | l.inTalon) & can & ~r.moved & ~home;
-    const Cards laid = (l.foundation | r.up) & can & ~r.laid;
+    const Cards laid = (Returnable(l.foundation, r.laid) | r.up) & can & ~r.laid;
     if ((home | move | laid) == 0) return false;
     if (trail) {
         ++trail->passes;

@@ -61,6 +61,16 @@ const Case CASES[] = {
     {"a Queen whose only free King carries the other Queen, which waits for the same Kings",
      {{1, {J3, J2, K1, Q3}, 3}, {2, {K0, Q2}, 0}}, {9, 9, 10, 10}, true},
     {"the same with that other Queen in the stock", {{1, {J3, J2, K1, Q3}, 3}, {2, {K0}, 0}}, {9, 9, 10, 10}, false},
+    // A foundation card comes off only after the cards above it there (columns 2 and 3 only keep the
+    // stock small).
+    {"a red Three whose hosts lie under black Fives on their foundations, their hosts under the Three",
+     {{1, {d(2), h(6), d(6), d(3)}, 3}, {2, {s(7), s(8), s(9), s(10), s(11), h(13)}, 5},
+      {3, {c(7), c(8), c(9), c(10), c(11), d(13)}, 5}},
+     {5, 1, 5, 5}, true},
+    {"the same with one of those red Sixes in the stock",
+     {{1, {d(2), d(6), d(3)}, 2}, {2, {s(7), s(8), s(9), s(10), s(11), h(13)}, 5},
+      {3, {c(7), c(8), c(9), c(10), c(11), d(13)}, 5}},
+     {5, 1, 5, 5}, false},
 };
 
 // Positions that live or die by the talon's draw order: three cards left in it, so that with three
