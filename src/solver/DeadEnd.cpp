@@ -1,13 +1,13 @@
 // The dead-end test. A column card leaves onto its foundation (once it is the top card and every
 // lower card of its suit is home), onto a card one rank higher of the other colour (once that card is
 // a column's top, or, lying in the talon or on a foundation (there once every card above it can leave),
-// can be laid on a column itself), a King
-// into an empty column, or carried on the run it lies on. A talon card leaves the same ways once the
-// stock can bring it up: now, or after cards before it in the talon have left (the ones after it move
-// up; one card, or two where plain rules deal three a press and it lies two past a third place), or
-// after the card just after it has (it lies on top of the waste then; under the game's rules, where
-// the last cards come one a press, after any later card). The cards that can ever leave are found as
-// the smallest set closed under these ways out; a card needed for a win that is not in it never leaves.
+// can be laid on a column itself), a King into an empty column, or carried on the run it lies on. A
+// talon card leaves the same ways once the stock can bring it up: now, or after cards before it in the
+// talon have left (the ones after it move up; one card, or two where plain rules deal three a press
+// and it lies two past a third place), or after the card just after it has (it lies on top of the
+// waste then; under the game's rules, where the last cards come one a press, after any later card).
+// The cards that can ever leave are found as the smallest set closed under these ways out; a card
+// needed for a win that is not in it never leaves.
 //
 // The test runs at every position the search enters, so each pass of the closure works on whole card
 // sets at once: a card's hosts and its suit's lower cards sit at fixed bit distances, and what depends
