@@ -107,7 +107,6 @@ Verdict Search::Run(const Position& root, const MoveGenerator& generator, const 
     m_Unsettled.clear();
     uint32_t rootLow = 0;
     m_Frames[0].position = root;
-    m_Frames[0].asleep.clear();
     Arrive(m_Frames[0], generator, keys, rules);
     const Entry rootEntry = Enter(m_Frames[0], rootLow, generator, rules);
     if (rootEntry == Entry::Won) return Verdict::Won;
@@ -146,17 +145,7 @@ Verdict Search::Run(const Position& root, const MoveGenerator& generator, const 
         if (readied) {
             std::swap(child, spare);
         } else if (passes(move)) {
-            child.position = parent.position;
-            child.position.Apply(move);
-            child.safe.clear();
-            child.next = 0;
-            child.passing = true;
-            child.ahead = NOT_AHEAD;
-            child.low = UINT32_MAX;
-            child.tried.clear();
-            generator.FollowUps(parent.position, move, child.position, child.moves);
-            Lull(child, parent, move);
-            DropAsleep(child);
+            Halfway(child, parent, move, generator);
             ++m_Depth;
             continue;
         } else {
@@ -180,6 +169,20 @@ Verdict Search::Run(const Position& root, const MoveGenerator& generator, const 
     }
 }
 
+void Search::Halfway(Frame& child, const Frame& parent, const Move& move, const MoveGenerator& generator) {
+    child.position = parent.position;
+    child.position.Apply(move);
+    child.safe.clear();
+    child.next = 0;
+    child.passing = true;
+    child.ahead = NOT_AHEAD;
+    child.low = UINT32_MAX;
+    child.tried.clear();
+    generator.FollowUps(parent.position, move, child.position, child.moves);
+    Lull(child, parent, move);
+    DropAsleep(child);
+}
+
 void Search::Arrive(Frame& frame, const Position& from, const Move& move, const MoveGenerator& generator,
                     const KeyMaker& keys, RuleSet rules) {
     frame.position = from;
@@ -193,6 +196,7 @@ void Search::Arrive(Frame& frame, const MoveGenerator& generator, const KeyMaker
     frame.next = 0;
     frame.passing = false;
     frame.ahead = NOT_AHEAD;
+    frame.asleep.clear();
     frame.tried.clear();
     generator.ApplySafeMoves(frame.position, frame.safe);
     frame.won = IsWon(frame.position, rules);

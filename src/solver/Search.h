@@ -74,6 +74,8 @@ private:
     // A round of the draw-one game from `root` with up to `nodes` positions, its keys made by `keys`
     // (only a loss tells of draw three).
     Verdict DrawOneRound(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes);
+    // Readies `child` as the position halfway through a pair of moves, `move` the first of them.
+    void Halfway(Frame& child, const Frame& parent, const Move& move, const MoveGenerator& generator);
     // Plays the safe moves of the position of `frame` and makes its key, and has the memory the tables
     // will read for it fetched meanwhile: a lookup misses the cache nearly every time, so the search
     // readies the next move's position while it enters the one before.
