@@ -26,8 +26,10 @@ namespace Solver {
 class Search {
 public:
     static constexpr size_t DEFAULT_TABLE_ENTRIES = size_t{1} << 21;  // 72 MB, and 40 MB of proofs
-    // Longer lines than this are cut off, and a search that cut one can no longer prove a loss.
-    static constexpr size_t MAX_DEPTH = 2000;
+    // Longer lines than this are cut off, and a search that cut one can no longer prove a loss. Some
+    // losses do go past 2,000 moves; the frames, a few hundred bytes each, are made only as deep as the
+    // search goes.
+    static constexpr size_t MAX_DEPTH = 10000;
 
     explicit Search(size_t tableEntries = DEFAULT_TABLE_ENTRIES);
     // Room for every position a solve of `nodes` positions can enter, but no more than `most`.
