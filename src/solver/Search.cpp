@@ -118,10 +118,7 @@ Verdict Search::Run(const Position& root, const MoveGenerator& generator, const 
             if (m_Depth == 0) return m_Cut ? Verdict::Unknown : Verdict::Lost;
             Frame& parent = m_Frames[m_Depth - 1];
             parent.low = std::min(parent.low, frame.low);
-            if (!frame.passing) {
-                frame.arrival.bound = settled ? Sleeper::NO_BOUND : frame.low;
-                parent.tried.push_back(frame.arrival);
-            }
+            if (!frame.passing) Tried(parent, frame, settled ? Sleeper::NO_BOUND : frame.low);
             --m_Depth;
             continue;
         }
@@ -160,8 +157,7 @@ Verdict Search::Run(const Position& root, const MoveGenerator& generator, const 
         const Entry entry = Enter(child, bound, generator, rules);
         parent.low = std::min(parent.low, bound);
         if (entry == Entry::Seen) {
-            child.arrival.bound = bound;
-            parent.tried.push_back(child.arrival);
+            Tried(parent, child, bound);
             continue;
         }
         ++m_Depth;
@@ -248,6 +244,12 @@ void Search::Lull(Frame& child, const Frame& parent, const Move& move) {
     for (const auto* list : {&parent.asleep, &parent.tried})
         for (const Sleeper& s : *list)
             if (s.CommutesWith(child.arrival)) child.asleep.push_back(s);
+}
+
+void Search::Tried(Frame& parent, const Frame& child, uint32_t bound) {
+    Sleeper tried = child.arrival;
+    tried.bound = bound;
+    parent.tried.push_back(tried);
 }
 
 void Search::DropAsleep(Frame& frame) {

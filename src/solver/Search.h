@@ -1,9 +1,9 @@
 // The search: depth first over the moves of MoveGenerator, every position entered once (as far as the
 // capped table remembers), safe foundation moves made on entry, in many short rounds with shaken move
 // orders and then one long one, stopped by a node or time budget. A move that only prepares another
-// is made together with it, a move tried from a position is not tried again after a later move from it
-// that commutes with it (sleep sets), and what a round proves lost is kept for the rounds after it. With three
-// cards a draw, a round of the draw-one game from the same root can prove the loss sooner.
+// is made together with it, a move tried from a position is not tried again after a later move from
+// it that commutes with it (sleep sets), and what a round proves lost is kept for the rounds after it.
+// With three cards a draw, a round of the draw-one game from the same root can prove the loss sooner.
 // One Search keeps its tables between solves, so a thread that solves many deals allocates them once.
 #pragma once
 
@@ -53,7 +53,7 @@ private:
         // Halfway through a pair of moves (MoveGenerator::Prepares): not entered as a position of
         // its own, and only the second moves of the pair are tried from it.
         bool passing = false;
-        Sleeper arrival;              // the move that led here, where it was not half of a pair
+        Sleeper arrival;              // the move that led here (halfway through a pair, its first)
         std::vector<Sleeper> asleep;  // moves not to try here
         std::vector<Sleeper> tried;   // this frame's moves tried so far
         // Made on arrival, before the tables are asked about the position.
@@ -91,6 +91,8 @@ private:
     // with it sleep in `child`, where `move` leads: no line from where they lead wins, and what the
     // child is proved by may only wait for what they waited for.
     void Lull(Frame& child, const Frame& parent, const Move& move);
+    // Notes that the move to `child` has been tried from `parent`, what it led to waiting for `bound`.
+    void Tried(Frame& parent, const Frame& child, uint32_t bound);
     // Takes the moves asleep in `frame` out of those it has to try.
     void DropAsleep(Frame& frame);
     // The frame's moves are all tried: proves its part lost, or leaves it for a position lower down.

@@ -11,6 +11,11 @@ constexpr uint16_t Foundation(int suit) { return static_cast<uint16_t>(1u << (Sl
 Sleeper Sleeper::Of(const Position& p, const Move& move) {
     Sleeper s;
     s.kind = move.kind;
+    const auto layOn = [&](int column) {
+        s.uses |= Column(column);
+        s.to = static_cast<int8_t>(column);
+        if (!p.Empty(column)) s.host = static_cast<int8_t>(p.Top(column));
+    };
     switch (move.kind) {
         case Move::ColumnToFoundation:
             s.card = static_cast<int8_t>(p.Top(move.from));
@@ -18,7 +23,8 @@ Sleeper Sleeper::Of(const Position& p, const Move& move) {
             break;
         case Move::ColumnToColumn:
             s.card = p.cards[move.from][move.index];
-            s.uses = Column(move.from) | Column(move.to);
+            s.uses = Column(move.from);
+            layOn(move.to);
             break;
         case Move::TalonToFoundation:
             s.card = p.talon[move.from - 1];
@@ -26,16 +32,14 @@ Sleeper Sleeper::Of(const Position& p, const Move& move) {
             break;
         case Move::TalonToColumn:
             s.card = p.talon[move.from - 1];
-            s.uses = TALON | Column(move.to);
+            s.uses = TALON;
+            layOn(move.to);
             break;
         case Move::FoundationToColumn:
             s.card = static_cast<int8_t>((p.foundation[move.from] - 1) * Position::SUITS + move.from);
-            s.uses = Foundation(move.from) | Column(move.to);
+            s.uses = Foundation(move.from);
+            layOn(move.to);
             break;
-    }
-    if (move.kind == Move::ColumnToColumn || move.kind == Move::TalonToColumn || move.kind == Move::FoundationToColumn) {
-        s.to = static_cast<int8_t>(move.to);
-        if (!p.Empty(move.to)) s.host = static_cast<int8_t>(p.Top(move.to));
     }
     return s;
 }
