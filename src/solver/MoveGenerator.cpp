@@ -58,7 +58,8 @@ bool MoveGenerator::IsSafe(const Position& p, int card) {
     return p.foundation[opposite] >= rank && p.foundation[opposite + 1] >= rank && p.foundation[sibling] >= rank - 1;
 }
 
-void MoveGenerator::ApplySafeMoves(Position& p, std::vector<Move>& made) const {
+MoveGenerator::Tidied MoveGenerator::ApplySafeMoves(Position& p, std::vector<Move>& made) const {
+    Tidied tidied;
     for (bool moved = true; moved;) {
         moved = false;
         for (int c = 0; c < Position::COLUMNS; ++c) {
@@ -71,7 +72,10 @@ void MoveGenerator::ApplySafeMoves(Position& p, std::vector<Move>& made) const {
             moved = true;
         }
         moved = SafeMoveFromTalon(p, made) || moved;
+        // Each tidying move puts a card home or a run on a twin of the first suit, so they come to an end.
+        if (!moved) moved = HomeIdleCard(p, made, tidied) || MoveToFirstTwin(p, made, tidied);
     }
+    return tidied;
 }
 
 // With one card a press every talon card can be reached at any time, so taking a safe one out changes
@@ -309,6 +313,57 @@ void MoveGenerator::AddFoundationMoves(const Scan& scan, std::vector<Scored>& ou
             out.push_back({{Move::FoundationToColumn, static_cast<uint8_t>(suit), 0, static_cast<uint8_t>(d)}, FROM_FOUNDATION});
         });
     }
+}
+
+// Laid back on the card it lies on, it could only be of use to a card laid on it, or to its
+// foundation's lower cards, which it keeps there (FindUsefulReturns, read before it goes home).
+bool MoveGenerator::HomeIdleCard(Position& p, std::vector<Move>& made, Tidied& tidied) const {
+    const auto idle = [&](int c) {
+        // A column's face-up cards always form a run, so the top one fits the card under it.
+        return p.count[c] >= 2 && p.count[c] - 2 >= p.down[c] && p.FitsFoundation(p.Top(c));
+    };
+    int column = 0;
+    while (column < Position::COLUMNS && !idle(column)) ++column;
+    if (column == Position::COLUMNS) return false;
+    const Scan scan(p, m_Draw, m_Rules);
+    for (int c = column; c < Position::COLUMNS; ++c) {
+        if (!idle(c)) continue;
+        const int card = p.Top(c);
+        // Aces and Twos are safe, so `card` has a card of its suit under it at home.
+        if (scan.CanCover(card) || Scan::Has(scan.returnUseful, card - Position::SUITS)) continue;
+        const Move move{Move::ColumnToFoundation, static_cast<uint8_t>(c), 0, 0};
+        p.Apply(move);
+        made.push_back(move);
+        tidied.columns |= static_cast<uint8_t>(1u << c);
+        tidied.suits |= static_cast<uint8_t>(1u << (card % Position::SUITS));
+        return true;
+    }
+    return false;
+}
+
+bool MoveGenerator::MoveToFirstTwin(Position& p, std::vector<Move>& made, Tidied& tidied) {
+    std::array<int8_t, 52> topOf;
+    uint64_t firstSuitTops = 0;  // the top cards of suits 0 and 2
+    for (int c = 0; c < Position::COLUMNS; ++c) {
+        if (p.Empty(c)) continue;
+        const int top = p.Top(c);
+        topOf[top] = static_cast<int8_t>(c);
+        if (top % 2 == 0) firstSuitTops |= uint64_t{1} << top;
+    }
+    if (firstSuitTops == 0) return false;
+    for (int c = 0; c < Position::COLUMNS; ++c) {
+        for (int i = p.down[c] + 1; i < p.count[c]; ++i) {
+            const int host = p.cards[c][i - 1];
+            if (host % 2 == 0 || (firstSuitTops >> (host ^ 1) & 1) == 0) continue;
+            const int to = topOf[host ^ 1];
+            const Move move{Move::ColumnToColumn, static_cast<uint8_t>(c), static_cast<uint8_t>(i), static_cast<uint8_t>(to)};
+            p.Apply(move);
+            made.push_back(move);
+            tidied.columns |= static_cast<uint8_t>(1u << c | 1u << to);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Solver

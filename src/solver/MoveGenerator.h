@@ -1,6 +1,8 @@
-// The moves of a position worth trying, best first, and the foundation moves that are always safe.
+// The moves of a position worth trying, best first, the foundation moves that are always safe, and the
+// tidying moves that stand for a move and its way back.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "solver/Position.h"
@@ -13,8 +15,18 @@ public:
     // `shake`: 0 for the plain order; any other value perturbs the order (the same way each time).
     MoveGenerator(DrawCount draw, RuleSet rules, int shake = 0) : m_Draw(draw), m_Rules(rules), m_Shake(shake) {}
 
-    // Plays every safe foundation move, one after another, and appends them to `made`.
-    void ApplySafeMoves(Position& position, std::vector<Move>& made) const;
+    // The columns and foundations that tidying moves (below) used.
+    struct Tidied {
+        uint8_t columns = 0;  // bit c for column c
+        uint8_t suits = 0;    // bit s for the foundation of suit s
+    };
+    // Plays every safe foundation move and every tidying move, one after another, and appends them to
+    // `made`. A tidying move leads to a position from which one move leads back, so both have the same
+    // verdict and the search need only know one of them: a run lying on one of two twin hosts (the two
+    // cards of a rank and colour) while the other is a column's top card goes onto the twin of the
+    // first suit, and a column's top card that lies on a card it fits and fits its foundation goes
+    // there unless it could usefully be laid on again (AddFoundationMoves would take it back).
+    Tidied ApplySafeMoves(Position& position, std::vector<Move>& made) const;
     // Every move the search needs to try, in the order to try them. Moves that another listed move
     // does at least as well (an Ace anywhere but its foundation, a King that already heads its column
     // moving to an empty one, one of several empty columns) are left out.
@@ -49,6 +61,8 @@ private:
     void AddTalonMoves(const Scan& scan, std::vector<Scored>& out) const;
     void AddFoundationMoves(const Scan& scan, std::vector<Scored>& out) const;
     bool SafeMoveFromTalon(Position& position, std::vector<Move>& made) const;
+    bool HomeIdleCard(Position& position, std::vector<Move>& made, Tidied& tidied) const;
+    static bool MoveToFirstTwin(Position& position, std::vector<Move>& made, Tidied& tidied);
 
     DrawCount m_Draw;
     RuleSet m_Rules;

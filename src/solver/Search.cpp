@@ -169,6 +169,7 @@ void Search::Halfway(Frame& child, const Frame& parent, const Move& move, const 
     child.position = parent.position;
     child.position.Apply(move);
     child.safe.clear();
+    child.tidied = 0;
     child.next = 0;
     child.passing = true;
     child.ahead = NOT_AHEAD;
@@ -194,7 +195,8 @@ void Search::Arrive(Frame& frame, const MoveGenerator& generator, const KeyMaker
     frame.ahead = NOT_AHEAD;
     frame.asleep.clear();
     frame.tried.clear();
-    generator.ApplySafeMoves(frame.position, frame.safe);
+    const MoveGenerator::Tidied tidied = generator.ApplySafeMoves(frame.position, frame.safe);
+    frame.tidied = static_cast<uint16_t>(tidied.columns | tidied.suits << Sleeper::FOUNDATION_SHIFT);
     frame.won = IsWon(frame.position, rules);
     if (frame.won) return;
     frame.key = keys.Make(frame.position);
@@ -243,7 +245,7 @@ void Search::Lull(Frame& child, const Frame& parent, const Move& move) {
     child.asleep.clear();
     for (const auto* list : {&parent.asleep, &parent.tried})
         for (const Sleeper& s : *list)
-            if (s.CommutesWith(child.arrival)) child.asleep.push_back(s);
+            if (s.CommutesWith(child.arrival) && (s.uses & child.tidied) == 0) child.asleep.push_back(s);
 }
 
 void Search::Tried(Frame& parent, const Frame& child, uint32_t bound) {

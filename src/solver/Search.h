@@ -1,9 +1,10 @@
 // The search: depth first over the moves of MoveGenerator, every position entered once (as far as the
-// capped table remembers), safe foundation moves made on entry, in many short rounds with shaken move
-// orders and then one long one, stopped by a node or time budget. A move that only prepares another
-// is made together with it, a move tried from a position is not tried again after a later move from
-// it that commutes with it (sleep sets), and what a round proves lost is kept for the rounds after it.
-// With three cards a draw, a round of the draw-one game from the same root can prove the loss sooner.
+// capped table remembers), safe foundation moves and tidying moves made on entry, in many short
+// rounds with shaken move orders and then one long one, stopped by a node or time budget. A move
+// that only prepares another is made together with it, a move tried from a position is not tried
+// again after a later move from it that commutes with it (sleep sets), and what a round proves lost
+// is kept for the rounds after it. With three cards a draw, a round of the draw-one game from the
+// same root can prove the loss sooner.
 // One Search keeps its tables between solves, so a thread that solves many deals allocates them once.
 #pragma once
 
@@ -40,7 +41,8 @@ public:
 private:
     struct Frame {
         Position position;
-        std::vector<Move> safe;   // safe foundation moves made on entering
+        std::vector<Move> safe;   // safe foundation moves and tidying moves made on entering
+        uint16_t tidied = 0;      // what the tidying moves used, as Sleeper::uses
         std::vector<Move> moves;  // still to try, in order
         size_t next = 0;
         // Tarjan's low link: the smallest entry number of a position this one's subtree has reached
@@ -88,8 +90,9 @@ private:
     // Enters the position of `frame`, arrived; a position seen before lowers `low` to what it reached.
     Entry Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, RuleSet rules);
     // Sleep sets. The moves tried from `parent` before `move`, and those asleep there, that commute
-    // with it sleep in `child`, where `move` leads: no line from where they lead wins, and what the
-    // child is proved by may only wait for what they waited for.
+    // with it and with the tidying moves made on arriving sleep in `child`, where `move` leads: no
+    // line from where they lead wins, and what the child is proved by may only wait for what they
+    // waited for.
     void Lull(Frame& child, const Frame& parent, const Move& move);
     // Notes that the move to `child` has been tried from `parent`, what it led to waiting for `bound`.
     void Tried(Frame& parent, const Frame& child, uint32_t bound);
