@@ -73,7 +73,7 @@ MoveGenerator::Tidied MoveGenerator::ApplySafeMoves(Position& p, std::vector<Mov
         }
         moved = SafeMoveFromTalon(p, made) || moved;
         // Each tidying move puts a card home or a run on a twin of the first suit, so they come to an end.
-        if (!moved) moved = HomeIdleCard(p, made, tidied) || MoveToFirstTwin(p, made, tidied);
+        if (!moved) moved = SendTopCardHome(p, made, tidied) || MoveToFirstTwin(p, made, tidied);
     }
     return tidied;
 }
@@ -222,6 +222,7 @@ void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const 
 }
 
 bool MoveGenerator::Prepares(const Position& p, const Move& m) const {
+    if (m.kind == Move::FoundationToColumn) return true;
     if (m.kind == Move::TalonToColumn) return m_Draw == DrawCount::One;
     return m.kind == Move::ColumnToColumn && m.index > p.down[m.from];
 }
@@ -232,6 +233,13 @@ void MoveGenerator::FollowUps(const Position& before, const Move& first, const P
     const auto laysOn = [](const Move& m, int column) {
         return m.kind != Move::ColumnToFoundation && m.kind != Move::TalonToFoundation && m.to == column;
     };
+    if (first.kind == Move::FoundationToColumn) {
+        const auto uses = [&](const Move& m) {
+            return laysOn(m, first.to) || (m.kind == Move::FoundationToColumn && m.from == first.from);
+        };
+        moves.erase(std::remove_if(moves.begin(), moves.end(), [&](const Move& m) { return !uses(m); }), moves.end());
+        return;
+    }
     if (first.kind == Move::TalonToColumn) {
         moves.erase(std::remove_if(moves.begin(), moves.end(), [&](const Move& m) { return !laysOn(m, first.to); }),
                     moves.end());
@@ -315,22 +323,13 @@ void MoveGenerator::AddFoundationMoves(const Scan& scan, std::vector<Scored>& ou
     }
 }
 
-// Laid back on the card it lies on, it could only be of use to a card laid on it, or to its
-// foundation's lower cards, which it keeps there (FindUsefulReturns, read before it goes home).
-bool MoveGenerator::HomeIdleCard(Position& p, std::vector<Move>& made, Tidied& tidied) const {
-    const auto idle = [&](int c) {
+// Taken back onto the card it lay on (AddFoundationMoves offers that wherever it could help), it
+// stands as it stood.
+bool MoveGenerator::SendTopCardHome(Position& p, std::vector<Move>& made, Tidied& tidied) {
+    for (int c = 0; c < Position::COLUMNS; ++c) {
         // A column's face-up cards always form a run, so the top one fits the card under it.
-        return p.count[c] >= 2 && p.count[c] - 2 >= p.down[c] && p.FitsFoundation(p.Top(c));
-    };
-    int column = 0;
-    while (column < Position::COLUMNS && !idle(column)) ++column;
-    if (column == Position::COLUMNS) return false;
-    const Scan scan(p, m_Draw, m_Rules);
-    for (int c = column; c < Position::COLUMNS; ++c) {
-        if (!idle(c)) continue;
+        if (p.count[c] < 2 || p.count[c] - 2 < p.down[c] || !p.FitsFoundation(p.Top(c))) continue;
         const int card = p.Top(c);
-        // Aces and Twos are safe, so `card` has a card of its suit under it at home.
-        if (scan.CanCover(card) || Scan::Has(scan.returnUseful, card - Position::SUITS)) continue;
         const Move move{Move::ColumnToFoundation, static_cast<uint8_t>(c), 0, 0};
         p.Apply(move);
         made.push_back(move);

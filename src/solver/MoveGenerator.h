@@ -24,8 +24,8 @@ public:
     // `made`. A tidying move leads to a position from which one move leads back, so both have the same
     // verdict and the search need only know one of them: a run lying on one of two twin hosts (the two
     // cards of a rank and colour) while the other is a column's top card goes onto the twin of the
-    // first suit, and a column's top card that lies on a card it fits and fits its foundation goes
-    // there unless it could usefully be laid on again (AddFoundationMoves would take it back).
+    // first suit, and a column's top card that lies on a face-up card (which it fits) and fits its
+    // foundation goes there.
     Tidied ApplySafeMoves(Position& position, std::vector<Move>& made) const;
     // Every move the search needs to try, in the order to try them. Moves that another listed move
     // does at least as well (an Ace anywhere but its foundation, a King that already heads its column
@@ -35,9 +35,12 @@ public:
     // Some moves are only worth making just before a move that uses what they made: a move between
     // columns that bares a face-up card (it goes to its foundation, or the other card that fits it is
     // laid on it), and with one card a draw a talon card laid on a column (a card is laid on it: any
-    // talon card can be had at any time). So the search makes such a move only together with one of
-    // those (any moves between the two could as well come first, since none of them can use the
-    // cards it concerns).
+    // talon card can be had at any time), and a card taken back from its foundation (a card is laid
+    // on it, or the card under it on the foundation is taken back too: left alone it would go home
+    // again as a tidying move). So the search makes such a move only together with one of those (any
+    // moves between the two could as well come first, since none of them can use the cards it
+    // concerns); cards taken back one after another are all made together with the move that ends
+    // the chain.
     bool Prepares(const Position& position, const Move& move) const;
     // The moves of `after`, the position `first` (which Prepares) leads to from `before`, that use
     // what it made.
@@ -61,7 +64,7 @@ private:
     void AddTalonMoves(const Scan& scan, std::vector<Scored>& out) const;
     void AddFoundationMoves(const Scan& scan, std::vector<Scored>& out) const;
     bool SafeMoveFromTalon(Position& position, std::vector<Move>& made) const;
-    bool HomeIdleCard(Position& position, std::vector<Move>& made, Tidied& tidied) const;
+    static bool SendTopCardHome(Position& position, std::vector<Move>& made, Tidied& tidied);
     static bool MoveToFirstTwin(Position& position, std::vector<Move>& made, Tidied& tidied);
 
     DrawCount m_Draw;

@@ -136,7 +136,10 @@ Verdict Search::Run(const Position& root, const MoveGenerator& generator, const 
         Frame& parent = m_Frames[m_Depth];  // all taken after the frames may have grown
         Frame& child = m_Frames[m_Depth + 1];
         Frame& spare = m_Spares[m_Depth + 1];
-        const auto passes = [&](const Move& m) { return !parent.passing && generator.Prepares(parent.position, m); };
+        // Cards taken back from their foundations one after another make one chain of halfway positions.
+        const auto passes = [&](const Move& m) {
+            return (!parent.passing || m.kind == Move::FoundationToColumn) && generator.Prepares(parent.position, m);
+        };
         const bool readied = parent.ahead == parent.next - 1;
         parent.ahead = NOT_AHEAD;
         if (readied) {

@@ -52,8 +52,9 @@ private:
         uint32_t low = 0;
         size_t slot = 0;     // where the lost table holds it
         size_t settle = 0;   // the size of m_Unsettled when it was entered
-        // Halfway through a pair of moves (MoveGenerator::Prepares): not entered as a position of
-        // its own, and only the second moves of the pair are tried from it.
+        // Halfway through a pair of moves (MoveGenerator::Prepares), or a chain of cards taken back
+        // from their foundations: not entered as a position of its own, and only the moves that end
+        // the pair or go on with the chain are tried from it.
         bool passing = false;
         Sleeper arrival;              // the move that led here (halfway through a pair, its first)
         std::vector<Sleeper> asleep;  // moves not to try here

@@ -267,7 +267,7 @@ TEST_F(SolveTest, ATinyBudgetGivesUnknownInsteadOfAGuess) {
 TEST_F(SolveTest, ALossTooLongForTheShortRoundsIsProvedInTheLastOne) {
     // A uniformly shuffled deal that no line wins; its proof needs more positions than the short
     // rounds together may spend, so only the last round, with all the rest, can finish it.
-    DealUniform(1000003 + 10);
+    DealUniform(1000003 + 867);
     Solver::Budget budget;
     budget.nodes = 100000;
     const Solver::Result r = SolveHere({RuleSet::Standard, DrawCount::One}, budget);
@@ -289,7 +289,7 @@ TEST_F(SolveTest, ADrawThreeLossIsProvedThroughTheDrawOneGame) {
 
 TEST_F(SolveTest, AStopAskedForEndsTheSearchAsUnknownWithinAFewThousandPositions) {
     // The deal of the test above, whose proof needs tens of thousands of positions.
-    DealUniform(1000003 + 10);
+    DealUniform(1000003 + 867);
     std::stop_source stop;
     stop.request_stop();
     Solver::Budget budget;

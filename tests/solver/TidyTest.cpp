@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ constexpr Move Over(int column, int index, int to) {
 }
 
 // The Six of suit 0 fits its foundation and lies on the red Seven; it is not safe, since the red
-// Fives (its coverers) are not home.
+// Fives (the cards that could lie on it) are not home.
 const std::vector<int> SIXES_FIT = {5, 5, 4, 3};
 
 const TidyCase CASES[] = {
@@ -63,17 +64,13 @@ const TidyCase CASES[] = {
      {0, 0, 0, 0}, {Over(0, 1, 1)}},
     {"a run already on the first twin stays", {{0, {Card(9, 0), Card(8, 2)}}, {0, {Card(9, 1)}}}, {0, 0, 0, 0}, {}},
     {"a run on a face-down card stays", {{1, {Card(9, 1), Card(8, 2)}}, {0, {Card(9, 0)}}}, {0, 0, 0, 0}, {}},
-    {"an idle card goes home", {{0, {Card(7, 2), Card(6, 0)}}, {2, {Card(5, 2), Card(5, 3), Card(13, 0)}}}, SIXES_FIT,
+    {"a top card that fits its foundation goes home", {{0, {Card(7, 2), Card(6, 0)}}, {0, {Card(5, 3)}}}, SIXES_FIT,
      {Home(0)}},
-    {"a card a face-up coverer could lie on stays", {{0, {Card(7, 2), Card(6, 0)}}, {0, {Card(5, 3)}}}, SIXES_FIT, {}},
-    // The Four of suit 3 lies face up but cannot go home, and could take the Five under the Six back.
-    {"a card that keeps a useful lower one home stays",
-     {{0, {Card(7, 2), Card(6, 0)}}, {2, {Card(5, 2), Card(5, 3), Card(4, 3)}}}, {5, 5, 4, 2}, {}},
-    {"a card on a face-down card stays", {{1, {Card(7, 2), Card(6, 0)}}, {2, {Card(5, 2), Card(5, 3), Card(13, 0)}}},
-     SIXES_FIT, {}},
-    // The Eight of suit 0 fits its foundation, and no red Seven is anywhere it could come from.
-    {"an idle card going home bares the first twin for a run",
-     {{0, {Card(9, 3), Card(8, 1)}}, {0, {Card(9, 2), Card(8, 0)}}}, {7, 5, 4, 3}, {Home(1), Over(0, 1, 1)}},
+    {"a top card on a face-down card stays", {{1, {Card(7, 2), Card(6, 0)}}, {0, {Card(5, 3)}}}, SIXES_FIT, {}},
+    {"a top card alone in its column stays", {{0, {Card(6, 0)}}}, SIXES_FIT, {}},
+    // The Eight of suit 0 fits its foundation.
+    {"a card going home bares the first twin for a run", {{0, {Card(9, 3), Card(8, 1)}}, {0, {Card(9, 2), Card(8, 0)}}},
+     {7, 5, 4, 3}, {Home(1), Over(0, 1, 1)}},
 };
 
 class TidyTableTest : public testing::TestWithParam<TidyCase> {};
@@ -96,41 +93,75 @@ INSTANTIATE_TEST_SUITE_P(Cases, TidyTableTest, testing::ValuesIn(CASES), [](cons
     return name;
 });
 
-class TidySolveTest : public ReplayTest {};
+// The rest of the deck, for the stock.
+std::vector<int> Rest(const PileLists& piles) {
+    std::vector<int> rest;
+    for (int card = 0; card < 52; ++card) {
+        const bool laid = std::any_of(piles.begin(), piles.end(), [&](const std::vector<int>& pile) {
+            return std::find(pile.begin(), pile.end(), card) != pile.end();
+        });
+        if (!laid) rest.push_back(card);
+    }
+    return rest;
+}
 
-TEST_F(TidySolveTest, AnIdleCardSentHomeComesBackForTheCardThatNeedsIt) {
-    // The Six of suit 0 lies idle on the red Seven and goes home at once. The black Queen on column
-    // 2 can go onto the red King and turn up the Five of suit 3, whose only way on is onto that Six:
-    // the other black Six lies under it, and so does the Four its foundation waits for.
+void FillHome(PileLists& piles, std::array<int, 4> counts) {
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 1; rank <= counts[suit]; ++rank) piles[7 + suit].push_back(Card(rank, suit));
+}
+
+class TidySolveTest : public ReplayTest {
+protected:
+    // Solves with one card a draw under both rule sets: a win that takes each card of `back` off its
+    // foundation, and replays.
+    void ExpectWinTakingBack(const PileLists& piles, const FlipCounts& flips, const std::vector<int>& back) {
+        for (const RuleSet rules : {RuleSet::Standard, RuleSet::Game}) {
+            Load(piles, flips, Rest(piles), {});
+            Solver::Budget budget;
+            budget.seconds = 20;
+            const Solver::Result r = search.Solve(Current(), DrawCount::One, rules, budget);
+            ASSERT_EQ(r.verdict, Solver::Verdict::Won);
+            for (const int card : back) {
+                const bool takenBack = std::any_of(r.steps.begin(), r.steps.end(), [&](const Solver::Step& s) {
+                    return s.kind == Solver::Step::Kind::Move && Pile::IsFoundation(s.from) && s.card == card;
+                });
+                EXPECT_TRUE(takenBack) << "card " << card;
+            }
+            EXPECT_TRUE(Replay(r.steps, rules, DrawCount::One));
+        }
+    }
+
+    Solver::Search search{size_t{1} << 16};
+};
+
+TEST_F(TidySolveTest, ACardSentHomeComesBackForTheCardThatNeedsIt) {
+    // The Six of suit 0 lies on the red Seven and goes home at once. The black Queen on column 2 can
+    // go onto the red King and turn up the Five of suit 3, whose only way on is onto that Six: the
+    // other black Six lies under it, and so does the Four its foundation waits for.
     PileLists piles;
     FlipCounts flips{};
-    for (const auto& [suit, count] : {std::pair{0, 5}, {1, 5}, {2, 4}, {3, 3}})
-        for (int rank = 1; rank <= count; ++rank) piles[7 + suit].push_back(Card(rank, suit));
+    FillHome(piles, {5, 5, 4, 3});
     piles[1] = {Card(7, 2), Card(6, 0)};
     piles[2] = {Card(6, 1), Card(5, 2), Card(4, 3), Card(5, 3), Card(12, 0)};
     flips[2] = 4;
     piles[3] = {Card(13, 2)};
     piles[4] = {Card(13, 1), Card(12, 2), Card(11, 0), Card(10, 3)};
-    std::vector<int> stock;
-    for (int card = 0; card < 52; ++card) {
-        const bool laid = std::any_of(piles.begin(), piles.end(), [&](const std::vector<int>& pile) {
-            return std::find(pile.begin(), pile.end(), card) != pile.end();
-        });
-        if (!laid) stock.push_back(card);
-    }
-    for (const RuleSet rules : {RuleSet::Standard, RuleSet::Game}) {
-        Load(piles, flips, stock, {});
-        Solver::Search search{size_t{1} << 16};
-        Solver::Budget budget;
-        budget.seconds = 20;
-        const Solver::Result r = search.Solve(Current(), DrawCount::One, rules, budget);
-        ASSERT_EQ(r.verdict, Solver::Verdict::Won);
-        const bool takesBack = std::any_of(r.steps.begin(), r.steps.end(), [](const Solver::Step& s) {
-            return s.kind == Solver::Step::Kind::Move && Pile::IsFoundation(s.from) && s.card == Card(6, 0);
-        });
-        EXPECT_TRUE(takesBack);
-        EXPECT_TRUE(Replay(r.steps, rules, DrawCount::One));
-    }
+    ExpectWinTakingBack(piles, flips, {Card(6, 0)});
+}
+
+TEST_F(TidySolveTest, CardsComeBackFromTwoFoundationsOneOntoTheOther) {
+    // Once the Queen has gone, the Four of suit 1 needs the Five of suit 3 from its foundation, which
+    // needs the Six of suit 0 from its own on the red Seven: the other red Five and black Six lie
+    // under the Four, with the Three it waits for.
+    PileLists piles;
+    FlipCounts flips{};
+    FillHome(piles, {6, 2, 4, 5});
+    piles[1] = {Card(7, 2)};
+    piles[2] = {Card(6, 1), Card(5, 2), Card(3, 1), Card(4, 1), Card(12, 0)};
+    flips[2] = 4;
+    piles[3] = {Card(13, 2)};
+    piles[4] = {Card(13, 1), Card(12, 2), Card(11, 0), Card(10, 3)};
+    ExpectWinTakingBack(piles, flips, {Card(6, 0), Card(5, 3)});
 }
 
 }  // namespace
