@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "solver/Talon.h"
 
@@ -65,15 +66,24 @@ MoveGenerator::Tidied MoveGenerator::ApplySafeMoves(Position& p, std::vector<Mov
         for (int c = 0; c < Position::COLUMNS; ++c) {
             if (p.Empty(c)) continue;
             const int top = p.Top(c);
-            if (!p.FitsFoundation(top) || !IsSafe(p, top)) continue;
+            if (!p.FitsFoundation(top)) continue;
+            // Not safe, the card goes home as a tidying move when it lies on a face-up card: taken
+            // back onto that one (AddFoundationMoves offers it wherever it could help), it stands as
+            // it stood. A column's face-up cards always form a run, so it fits the card under it.
+            const bool safe = IsSafe(p, top);
+            if (!safe && (p.count[c] < 2 || p.count[c] - 2 < p.down[c])) continue;
             const Move move{Move::ColumnToFoundation, static_cast<uint8_t>(c), 0, 0};
             p.Apply(move);
             made.push_back(move);
+            if (!safe) {
+                tidied.columns |= static_cast<uint8_t>(1u << c);
+                tidied.suits |= static_cast<uint8_t>(1u << (top % Position::SUITS));
+            }
             moved = true;
         }
         moved = SafeMoveFromTalon(p, made) || moved;
         // Each tidying move puts a card home or a run on a twin of the first suit, so they come to an end.
-        if (!moved) moved = SendTopCardHome(p, made, tidied) || MoveToFirstTwin(p, made, tidied);
+        if (!moved) moved = MoveToFirstTwin(p, made, tidied);
     }
     return tidied;
 }
@@ -323,46 +333,37 @@ void MoveGenerator::AddFoundationMoves(const Scan& scan, std::vector<Scored>& ou
     }
 }
 
-// Taken back onto the card it lay on (AddFoundationMoves offers that wherever it could help), it
-// stands as it stood.
-bool MoveGenerator::SendTopCardHome(Position& p, std::vector<Move>& made, Tidied& tidied) {
-    for (int c = 0; c < Position::COLUMNS; ++c) {
-        // A column's face-up cards always form a run, so the top one fits the card under it.
-        if (p.count[c] < 2 || p.count[c] - 2 < p.down[c] || !p.FitsFoundation(p.Top(c))) continue;
-        const int card = p.Top(c);
-        const Move move{Move::ColumnToFoundation, static_cast<uint8_t>(c), 0, 0};
-        p.Apply(move);
-        made.push_back(move);
-        tidied.columns |= static_cast<uint8_t>(1u << c);
-        tidied.suits |= static_cast<uint8_t>(1u << (card % Position::SUITS));
-        return true;
-    }
-    return false;
-}
-
 bool MoveGenerator::MoveToFirstTwin(Position& p, std::vector<Move>& made, Tidied& tidied) {
-    std::array<int8_t, 52> topOf;
+    constexpr uint64_t SECOND_SUITS = 0xAAAAAAAAAAAAAull;  // suits 1 and 3
     uint64_t firstSuitTops = 0;  // the top cards of suits 0 and 2
+    uint64_t covered = 0;        // the face-up cards with a card on them
     for (int c = 0; c < Position::COLUMNS; ++c) {
         if (p.Empty(c)) continue;
         const int top = p.Top(c);
-        topOf[top] = static_cast<int8_t>(c);
         if (top % 2 == 0) firstSuitTops |= uint64_t{1} << top;
+        for (int i = p.down[c]; i < p.count[c] - 1; ++i) covered |= uint64_t{1} << p.cards[c][i];
     }
-    if (firstSuitTops == 0) return false;
+    // A host of a second suit whose twin of the first suit is a top card (twins differ in bit 0).
+    const uint64_t hosts = covered & SECOND_SUITS & firstSuitTops << 1;
+    if (hosts == 0) return false;
+    const int host = std::countr_zero(hosts);
+    int from = 0;
+    int to = 0;
+    int index = 0;
     for (int c = 0; c < Position::COLUMNS; ++c) {
-        for (int i = p.down[c] + 1; i < p.count[c]; ++i) {
-            const int host = p.cards[c][i - 1];
-            if (host % 2 == 0 || (firstSuitTops >> (host ^ 1) & 1) == 0) continue;
-            const int to = topOf[host ^ 1];
-            const Move move{Move::ColumnToColumn, static_cast<uint8_t>(c), static_cast<uint8_t>(i), static_cast<uint8_t>(to)};
-            p.Apply(move);
-            made.push_back(move);
-            tidied.columns |= static_cast<uint8_t>(1u << c | 1u << to);
-            return true;
-        }
+        if (p.Empty(c)) continue;
+        if (p.Top(c) == (host ^ 1)) to = c;
+        for (int i = p.down[c]; i < p.count[c] - 1; ++i)
+            if (p.cards[c][i] == host) {
+                from = c;
+                index = i + 1;
+            }
     }
-    return false;
+    const Move move{Move::ColumnToColumn, static_cast<uint8_t>(from), static_cast<uint8_t>(index), static_cast<uint8_t>(to)};
+    p.Apply(move);
+    made.push_back(move);
+    tidied.columns |= static_cast<uint8_t>(1u << from | 1u << to);
+    return true;
 }
 
 }  // namespace Solver

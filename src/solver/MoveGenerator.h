@@ -64,7 +64,6 @@ private:
     void AddTalonMoves(const Scan& scan, std::vector<Scored>& out) const;
     void AddFoundationMoves(const Scan& scan, std::vector<Scored>& out) const;
     bool SafeMoveFromTalon(Position& position, std::vector<Move>& made) const;
-    static bool SendTopCardHome(Position& position, std::vector<Move>& made, Tidied& tidied);
     static bool MoveToFirstTwin(Position& position, std::vector<Move>& made, Tidied& tidied);
 
     DrawCount m_Draw;
