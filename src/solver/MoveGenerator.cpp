@@ -244,9 +244,7 @@ void MoveGenerator::FollowUps(const Position& before, const Move& first, const P
         return m.kind != Move::ColumnToFoundation && m.kind != Move::TalonToFoundation && m.to == column;
     };
     if (first.kind == Move::FoundationToColumn) {
-        const auto uses = [&](const Move& m) {
-            return laysOn(m, first.to) || (m.kind == Move::FoundationToColumn && m.from == first.from);
-        };
+        const auto uses = [&](const Move& m) { return laysOn(m, first.to) || m.kind == Move::FoundationToColumn; };
         moves.erase(std::remove_if(moves.begin(), moves.end(), [&](const Move& m) { return !uses(m); }), moves.end());
         return;
     }

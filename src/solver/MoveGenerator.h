@@ -36,11 +36,12 @@ public:
     // columns that bares a face-up card (it goes to its foundation, or the other card that fits it is
     // laid on it), and with one card a draw a talon card laid on a column (a card is laid on it: any
     // talon card can be had at any time), and a card taken back from its foundation (a card is laid
-    // on it, or the card under it on the foundation is taken back too: left alone it would go home
-    // again as a tidying move). So the search makes such a move only together with one of those (any
-    // moves between the two could as well come first, since none of them can use the cards it
-    // concerns); cards taken back one after another are all made together with the move that ends
-    // the chain.
+    // on it, or another card is taken back from a foundation: left alone it would go home again as a
+    // tidying move, unless the card under it has come back too, and two cards may each need the
+    // other back first, as a Six of one suit lying on the Five that waits for the Six of the other).
+    // So the search makes such a move only together with one of those (any moves between the two
+    // could as well come first, since none of them can use the cards it concerns); cards taken back
+    // one after another are all made together with the move that ends the chain.
     bool Prepares(const Position& position, const Move& move) const;
     // The moves of `after`, the position `first` (which Prepares) leads to from `before`, that use
     // what it made.

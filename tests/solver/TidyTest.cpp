@@ -118,6 +118,7 @@ protected:
         for (const RuleSet rules : {RuleSet::Standard, RuleSet::Game}) {
             Load(piles, flips, Rest(piles), {});
             Solver::Budget budget;
+            budget.nodes = 200'000;  // far more than these wins need: without the right chain the search runs out
             budget.seconds = 20;
             const Solver::Result r = search.Solve(Current(), DrawCount::One, rules, budget);
             ASSERT_EQ(r.verdict, Solver::Verdict::Won);
@@ -162,6 +163,22 @@ TEST_F(TidySolveTest, CardsComeBackFromTwoFoundationsOneOntoTheOther) {
     piles[3] = {Card(13, 2)};
     piles[4] = {Card(13, 1), Card(12, 2), Card(11, 0), Card(10, 3)};
     ExpectWinTakingBack(piles, flips, {Card(6, 0), Card(5, 3)});
+}
+
+TEST_F(TidySolveTest, TwoCardsThatEachNeedTheOtherBackComeBackInOneChain) {
+    // As above, but the Six of suit 3 lies on the Five it needs: it goes onto the black Seven, which
+    // no card can then be laid on, and the Six of suit 0 onto the red Seven, which the Five needs.
+    // Neither comes back to any purpose without the other.
+    PileLists piles;
+    FlipCounts flips{};
+    FillHome(piles, {6, 2, 4, 6});
+    piles[1] = {Card(7, 2)};
+    piles[2] = {Card(5, 1), Card(6, 1), Card(5, 2), Card(3, 1), Card(4, 1), Card(12, 0)};
+    flips[2] = 5;
+    piles[3] = {Card(13, 2)};
+    piles[4] = {Card(13, 1), Card(12, 2), Card(11, 0), Card(10, 3)};
+    piles[5] = {Card(7, 1)};
+    ExpectWinTakingBack(piles, flips, {Card(6, 0), Card(6, 3), Card(5, 3)});
 }
 
 }  // namespace
