@@ -14,7 +14,7 @@ namespace Solver {
 namespace {
 
 constexpr int KING = 12;
-constexpr int NO_COLUMN = -1;
+constexpr int NO_MOVE = -1;  // a score: the move is not worth trying
 
 // Scores: higher is tried first.
 constexpr int TURNS_UP_TO_FOUNDATION = 100;
@@ -31,7 +31,7 @@ constexpr uint64_t SHAKE_RANGE = 160;  // wide enough to reorder most kinds of m
 int FirstEmptyColumn(const Position& p) {
     for (int c = 0; c < Position::COLUMNS; ++c)
         if (p.Empty(c)) return c;
-    return NO_COLUMN;
+    return MoveGenerator::NO_COLUMN;
 }
 
 }  // namespace
@@ -223,6 +223,10 @@ void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const 
     AddColumnMoves(scan, scored);
     AddTalonMoves(scan, scored);
     AddFoundationMoves(scan, scored);
+    Order(scored, moves);
+}
+
+void MoveGenerator::Order(std::vector<Scored>& scored, std::vector<Move>& moves) const {
     if (m_Shake != 0) Shake(scored, m_Shake);
     // Insertion sort: stable, and it allocates nothing for these short lists.
     for (size_t i = 1; i < scored.size(); ++i)
@@ -237,30 +241,25 @@ bool MoveGenerator::Prepares(const Position& p, const Move& m) const {
     return m.kind == Move::ColumnToColumn && m.index > p.down[m.from];
 }
 
+// Halfway positions are many (one or two for each position entered), so their moves are found
+// directly rather than filtered out of all of them: in the order Generate would list them, since a
+// stable sort keeps that order among the few left.
 void MoveGenerator::FollowUps(const Position& before, const Move& first, const Position& after,
                               std::vector<Move>& moves) const {
-    Generate(after, moves);
-    const auto laysOn = [](const Move& m, int column) {
-        return m.kind != Move::ColumnToFoundation && m.kind != Move::TalonToFoundation && m.to == column;
-    };
-    if (first.kind == Move::FoundationToColumn) {
-        const auto uses = [&](const Move& m) { return laysOn(m, first.to) || m.kind == Move::FoundationToColumn; };
-        moves.erase(std::remove_if(moves.begin(), moves.end(), [&](const Move& m) { return !uses(m); }), moves.end());
-        return;
+    thread_local std::vector<Scored> scored;
+    scored.clear();
+    const Scan scan(after, m_Draw, m_Rules);
+    if (first.kind == Move::ColumnToColumn) {
+        // Where the moved cards now begin: moving them straight back would undo `first`.
+        const int movedBack = after.count[first.to] - (before.count[first.from] - first.index);
+        AddMovesOnto(scan, first.from, {first.to, movedBack}, scored);
+        AddFoundationMoves(scan, scored, first.from);
+    } else {
+        AddMovesOnto(scan, first.to, {NO_COLUMN, 0}, scored);
+        // Another card back too: it may bare a card this chain needs, or need this card to lie on.
+        AddFoundationMoves(scan, scored, first.kind == Move::FoundationToColumn ? NO_COLUMN : first.to);
     }
-    if (first.kind == Move::TalonToColumn) {
-        moves.erase(std::remove_if(moves.begin(), moves.end(), [&](const Move& m) { return !laysOn(m, first.to); }),
-                    moves.end());
-        return;
-    }
-    const int freed = first.from;
-    // Where the moved cards now begin: moving them straight back would undo `first`.
-    const int movedBack = after.count[first.to] - (before.count[first.from] - first.index);
-    const auto uses = [&](const Move& m) {
-        if (m.kind == Move::ColumnToFoundation) return m.from == freed;
-        return laysOn(m, freed) && !(m.kind == Move::ColumnToColumn && m.from == first.to && m.index == movedBack);
-    };
-    moves.erase(std::remove_if(moves.begin(), moves.end(), [&](const Move& m) { return !uses(m); }), moves.end());
+    Order(scored, moves);
 }
 
 // A move between columns is tried only where it may help at once: it turns a card up, it empties a
@@ -270,34 +269,66 @@ void MoveGenerator::AddColumnMoves(const Scan& scan, std::vector<Scored>& out) c
     const Position& p = scan.p;
     const bool kingWaiting = scan.firstEmpty == NO_COLUMN && scan.KingWaiting();
     for (int c = 0; c < Position::COLUMNS; ++c) {
-        const int n = p.count[c];
-        if (n == 0) continue;
-        const int down = p.down[c];
-        const auto& column = p.cards[c];
-        const auto from = static_cast<uint8_t>(c);
-        if (p.FitsFoundation(p.Top(c))) {
-            const bool turnsUp = n - 1 == down && down > 0;
-            out.push_back({{Move::ColumnToFoundation, from, 0, 0}, turnsUp ? TURNS_UP_TO_FOUNDATION : TO_FOUNDATION});
-        }
-        for (int i = down; i < n; ++i) {
-            const int card = column[i];
-            int score = 0;
-            if (i == down && down > 0) {
-                score = TURNS_UP + down;
-            } else if (i == 0) {
-                if (!kingWaiting) continue;
-                score = EMPTIES_COLUMN;
-            } else if (p.FitsFoundation(column[i - 1])) {
-                score = EXPOSES_FOR_FOUNDATION;
-            } else if (scan.TwinMayFollow(card, kingWaiting)) {
-                score = PARTIAL_RUN;
-            } else {
-                continue;
-            }
-            scan.ForEachDestination(card, c, [&](int d) {
-                out.push_back({{Move::ColumnToColumn, from, static_cast<uint8_t>(i), static_cast<uint8_t>(d)}, score});
+        if (p.Empty(c)) continue;
+        AddToFoundation(scan, c, out);
+        for (int i = p.down[c]; i < p.count[c]; ++i) {
+            const int score = ColumnMoveScore(scan, c, i, kingWaiting);
+            if (score == NO_MOVE) continue;
+            scan.ForEachDestination(p.cards[c][i], c, [&](int d) {
+                out.push_back({{Move::ColumnToColumn, static_cast<uint8_t>(c), static_cast<uint8_t>(i), static_cast<uint8_t>(d)}, score});
             });
         }
+    }
+}
+
+void MoveGenerator::AddToFoundation(const Scan& scan, int column, std::vector<Scored>& out) {
+    const Position& p = scan.p;
+    if (!p.FitsFoundation(p.Top(column))) return;
+    const bool turnsUp = p.count[column] - 1 == p.down[column] && p.down[column] > 0;
+    out.push_back({{Move::ColumnToFoundation, static_cast<uint8_t>(column), 0, 0}, turnsUp ? TURNS_UP_TO_FOUNDATION : TO_FOUNDATION});
+}
+
+int MoveGenerator::ColumnMoveScore(const Scan& scan, int column, int index, bool kingWaiting) {
+    const Position& p = scan.p;
+    const int down = p.down[column];
+    if (index == down && down > 0) return TURNS_UP + down;
+    if (index == 0) return kingWaiting ? EMPTIES_COLUMN : NO_MOVE;
+    if (p.FitsFoundation(p.cards[column][index - 1])) return EXPOSES_FOR_FOUNDATION;
+    if (scan.TwinMayFollow(p.cards[column][index], kingWaiting)) return PARTIAL_RUN;
+    return NO_MOVE;
+}
+
+bool MoveGenerator::TalonCardMayGoToColumn(const Scan& scan, int card) const {
+    if (card / 4 == 0) return false;  // an Ace goes nowhere better than its foundation
+    // With one card a press a talon card can be had at any time, so it only goes to a column when
+    // a card waits to be laid on it. With three, taking it out also shifts what comes up.
+    return m_Draw != DrawCount::One || scan.CanCover(card);
+}
+
+void MoveGenerator::AddMovesOnto(const Scan& scan, int target, Back back, std::vector<Scored>& out) const {
+    const Position& p = scan.p;
+    const int top = p.Top(target);
+    if (top / 4 < 1) return;  // nothing lies on an Ace
+    const int coverer = Scan::Coverer(top);
+    const auto covers = [&](int card) { return card == coverer || card == coverer + 1; };
+    const auto to = static_cast<uint8_t>(target);
+    const bool kingWaiting = scan.firstEmpty == NO_COLUMN && scan.KingWaiting();
+    for (int c = 0; c < Position::COLUMNS; ++c) {
+        if (p.Empty(c)) continue;
+        if (c == target) {
+            if (back.column != NO_COLUMN) AddToFoundation(scan, c, out);  // the card bared goes home
+            continue;
+        }
+        for (int i = p.down[c]; i < p.count[c]; ++i) {
+            if (!covers(p.cards[c][i]) || (c == back.column && i == back.index)) continue;
+            const int score = ColumnMoveScore(scan, c, i, kingWaiting);
+            if (score != NO_MOVE) out.push_back({{Move::ColumnToColumn, static_cast<uint8_t>(c), static_cast<uint8_t>(i), to}, score});
+        }
+    }
+    for (int size = 1; size <= p.talonCount; ++size) {
+        const int card = p.talon[size - 1];
+        if ((scan.sizes >> size & 1) == 0 || !covers(card) || !TalonCardMayGoToColumn(scan, card)) continue;
+        out.push_back({{Move::TalonToColumn, static_cast<uint8_t>(size), 0, to}, FROM_TALON});
     }
 }
 
@@ -308,10 +339,7 @@ void MoveGenerator::AddTalonMoves(const Scan& scan, std::vector<Scored>& out) co
         const int card = p.talon[size - 1];
         const auto from = static_cast<uint8_t>(size);
         if (p.FitsFoundation(card)) out.push_back({{Move::TalonToFoundation, from, 0, 0}, TALON_TO_FOUNDATION});
-        if (card / 4 == 0) continue;  // an Ace goes nowhere better than its foundation
-        // With one card a press a talon card can be had at any time, so it only goes to a column when
-        // a card waits to be laid on it. With three, taking it out also shifts what comes up.
-        if (m_Draw == DrawCount::One && !scan.CanCover(card)) continue;
+        if (!TalonCardMayGoToColumn(scan, card)) continue;
         scan.ForEachDestination(card, NO_COLUMN, [&](int d) {
             out.push_back({{Move::TalonToColumn, from, 0, static_cast<uint8_t>(d)}, FROM_TALON});
         });
@@ -319,13 +347,14 @@ void MoveGenerator::AddTalonMoves(const Scan& scan, std::vector<Scored>& out) co
 }
 
 // A card comes back from its foundation only on the way to a card waiting to be laid on one.
-void MoveGenerator::AddFoundationMoves(const Scan& scan, std::vector<Scored>& out) const {
+void MoveGenerator::AddFoundationMoves(const Scan& scan, std::vector<Scored>& out, int onto) {
     const Position& p = scan.p;
     for (int suit = 0; suit < Position::SUITS; ++suit) {
         if (p.foundation[suit] == 0) continue;
         const int card = (p.foundation[suit] - 1) * 4 + suit;
         if (!Scan::Has(scan.returnUseful, card)) continue;
         scan.ForEachDestination(card, NO_COLUMN, [&](int d) {
+            if (onto != NO_COLUMN && d != onto) return;
             out.push_back({{Move::FoundationToColumn, static_cast<uint8_t>(suit), 0, static_cast<uint8_t>(d)}, FROM_FOUNDATION});
         });
     }

@@ -12,6 +12,8 @@ namespace Solver {
 
 class MoveGenerator {
 public:
+    static constexpr int NO_COLUMN = -1;
+
     // `shake`: 0 for the plain order; any other value perturbs the order (the same way each time).
     MoveGenerator(DrawCount draw, RuleSet rules, int shake = 0) : m_Draw(draw), m_Rules(rules), m_Shake(shake) {}
 
@@ -63,7 +65,23 @@ private:
     static void Shake(std::vector<Scored>& scored, int shake);
     void AddColumnMoves(const Scan& scan, std::vector<Scored>& out) const;
     void AddTalonMoves(const Scan& scan, std::vector<Scored>& out) const;
-    void AddFoundationMoves(const Scan& scan, std::vector<Scored>& out) const;
+    // Those onto column `onto` only, unless NO_COLUMN.
+    static void AddFoundationMoves(const Scan& scan, std::vector<Scored>& out, int onto = NO_COLUMN);
+    // The move of the column's top card to its foundation, when it fits.
+    static void AddToFoundation(const Scan& scan, int column, std::vector<Scored>& out);
+    // The score of moving the run from `index` of `column` onto another column, or NO_MOVE.
+    static int ColumnMoveScore(const Scan& scan, int column, int index, bool kingWaiting);
+    bool TalonCardMayGoToColumn(const Scan& scan, int card) const;
+    // Where a run just moved off a column begins now: moving it from there straight back is left out.
+    struct Back {
+        int column;  // NO_COLUMN: nothing moved off
+        int index;
+    };
+    // The moves Generate lists that lay a card from a column or the talon on the top of `target`
+    // (and, when `back` names a run moved off it, that top card to its foundation), in its order.
+    void AddMovesOnto(const Scan& scan, int target, Back back, std::vector<Scored>& out) const;
+    // Shakes, sorts best first (stable) and copies into `moves`.
+    void Order(std::vector<Scored>& scored, std::vector<Move>& moves) const;
     bool SafeMoveFromTalon(Position& position, std::vector<Move>& made) const;
     static bool MoveToFirstTwin(Position& position, std::vector<Move>& made, Tidied& tidied);
 
