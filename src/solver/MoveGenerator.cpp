@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 
 #include "solver/Talon.h"
 
@@ -254,10 +255,20 @@ void MoveGenerator::FollowUps(const Position& before, const Move& first, const P
         const int movedBack = after.count[first.to] - (before.count[first.from] - first.index);
         AddMovesOnto(scan, first.from, {first.to, movedBack}, scored);
         AddFoundationMoves(scan, scored, first.from);
+    } else if (first.kind == Move::TalonToColumn) {
+        AddMovesOnto(scan, first.to, {NO_COLUMN, 0}, scored);
+        AddFoundationMoves(scan, scored, first.to);
     } else {
         AddMovesOnto(scan, first.to, {NO_COLUMN, 0}, scored);
         // Another card back too: it may bare a card this chain needs, or need this card to lie on.
-        AddFoundationMoves(scan, scored, first.kind == Move::FoundationToColumn ? NO_COLUMN : first.to);
+        // Two that do not depend on each other (another suit, not onto this card) lead to the same
+        // position in either order, so only the order with the lower suit first is tried: else a
+        // chain of n cards back would be tried in every one of its n! orders.
+        const auto kept = scored.size();
+        AddFoundationMoves(scan, scored);
+        scored.erase(std::remove_if(scored.begin() + static_cast<std::ptrdiff_t>(kept), scored.end(),
+                                    [&](const Scored& s) { return s.move.from < first.from && s.move.to != first.to; }),
+                     scored.end());
     }
     Order(scored, moves);
 }
