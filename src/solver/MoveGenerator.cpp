@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstddef>
 
 #include "solver/Talon.h"
 
@@ -223,7 +222,7 @@ void MoveGenerator::Generate(const Position& p, std::vector<Move>& moves) const 
     const Scan scan(p, m_Draw, m_Rules);
     AddColumnMoves(scan, scored);
     AddTalonMoves(scan, scored);
-    AddFoundationMoves(scan, scored);
+    AddFoundationMoves(scan, scored, [](int, int) { return true; });
     Order(scored, moves);
 }
 
@@ -250,26 +249,18 @@ void MoveGenerator::FollowUps(const Position& before, const Move& first, const P
     thread_local std::vector<Scored> scored;
     scored.clear();
     const Scan scan(after, m_Draw, m_Rules);
-    if (first.kind == Move::ColumnToColumn) {
-        // Where the moved cards now begin: moving them straight back would undo `first`.
-        const int movedBack = after.count[first.to] - (before.count[first.from] - first.index);
-        AddMovesOnto(scan, first.from, {first.to, movedBack}, scored);
-        AddFoundationMoves(scan, scored, first.from);
-    } else if (first.kind == Move::TalonToColumn) {
-        AddMovesOnto(scan, first.to, {NO_COLUMN, 0}, scored);
-        AddFoundationMoves(scan, scored, first.to);
-    } else {
-        AddMovesOnto(scan, first.to, {NO_COLUMN, 0}, scored);
-        // Another card back too: it may bare a card this chain needs, or need this card to lie on.
-        // Two that do not depend on each other (another suit, not onto this card) lead to the same
-        // position in either order, so only the order with the lower suit first is tried: else a
-        // chain of n cards back would be tried in every one of its n! orders.
-        const auto kept = scored.size();
-        AddFoundationMoves(scan, scored);
-        scored.erase(std::remove_if(scored.begin() + static_cast<std::ptrdiff_t>(kept), scored.end(),
-                                    [&](const Scored& s) { return s.move.from < first.from && s.move.to != first.to; }),
-                     scored.end());
-    }
+    const bool fromColumn = first.kind == Move::ColumnToColumn;
+    const int target = fromColumn ? first.from : first.to;
+    // Where the moved cards now begin: moving them straight back would undo `first`.
+    const Back back = fromColumn ? Back{first.to, after.count[first.to] - (before.count[first.from] - first.index)}
+                                 : Back{NO_COLUMN, 0};
+    AddMovesOnto(scan, target, back, scored);
+    // After a card back, another card back too: it may bare a card this chain needs, or need this
+    // card to lie on. Two that do not depend on each other (another suit, not onto this card) lead to
+    // the same position in either order, so only the order with the lower suit first is tried: else
+    // a chain of n cards back would be tried in every one of its n! orders.
+    const bool chain = first.kind == Move::FoundationToColumn;
+    AddFoundationMoves(scan, scored, [&](int suit, int column) { return column == target || (chain && suit >= first.from); });
     Order(scored, moves);
 }
 
@@ -358,14 +349,15 @@ void MoveGenerator::AddTalonMoves(const Scan& scan, std::vector<Scored>& out) co
 }
 
 // A card comes back from its foundation only on the way to a card waiting to be laid on one.
-void MoveGenerator::AddFoundationMoves(const Scan& scan, std::vector<Scored>& out, int onto) {
+template <typename Keep>
+void MoveGenerator::AddFoundationMoves(const Scan& scan, std::vector<Scored>& out, Keep keep) {
     const Position& p = scan.p;
     for (int suit = 0; suit < Position::SUITS; ++suit) {
         if (p.foundation[suit] == 0) continue;
         const int card = (p.foundation[suit] - 1) * 4 + suit;
         if (!Scan::Has(scan.returnUseful, card)) continue;
         scan.ForEachDestination(card, NO_COLUMN, [&](int d) {
-            if (onto != NO_COLUMN && d != onto) return;
+            if (!keep(suit, d)) return;
             out.push_back({{Move::FoundationToColumn, static_cast<uint8_t>(suit), 0, static_cast<uint8_t>(d)}, FROM_FOUNDATION});
         });
     }

@@ -65,8 +65,9 @@ private:
     static void Shake(std::vector<Scored>& scored, int shake);
     void AddColumnMoves(const Scan& scan, std::vector<Scored>& out) const;
     void AddTalonMoves(const Scan& scan, std::vector<Scored>& out) const;
-    // Those onto column `onto` only, unless NO_COLUMN.
-    static void AddFoundationMoves(const Scan& scan, std::vector<Scored>& out, int onto = NO_COLUMN);
+    // Those that `keep(suit, column)` keeps.
+    template <typename Keep>
+    static void AddFoundationMoves(const Scan& scan, std::vector<Scored>& out, Keep keep);
     // The move of the column's top card to its foundation, when it fits.
     static void AddToFoundation(const Scan& scan, int column, std::vector<Scored>& out);
     // The score of moving the run from `index` of `column` onto another column, or NO_MOVE.
