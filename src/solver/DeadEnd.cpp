@@ -269,9 +269,10 @@ inline bool Grow(const Layout& l, Reached& r, Trail* trail, Cards barred = 0) {
 
 // Whether some card of `needed` never moves with `limit` in force, from `r`: what the test without
 // limits found before the limit could matter. Once the limit no longer holds (`first` home, or
-// `other` free) the rest can only find what that test found, where every needed card moved.
+// `other` free) the rest can only find what that test found, where every needed card moved; and
+// once every needed card has moved, nothing more can keep one back.
 bool DeadWith(const Layout& l, const Limit& limit, Reached r, Cards needed) {
-    while (limit.Holds(r))
+    while (limit.Holds(r) && !r.Moved(needed))
         if (!Grow(l, r, nullptr, Bit(limit.late))) return !r.Moved(needed);
     return false;
 }
@@ -310,12 +311,15 @@ bool IsDeadEnd(const Position& p, DrawCount draw, RuleSet rules) {
             // above saw: elsewhere they could not be held back.
             const int host = trail.via[guest];
             if (host == NOWHERE || host != trail.via[guest + 1]) continue;
-            const Reached start = trail.Before(l, std::min(trail.firstMove[guest], trail.firstMove[guest + 1]));
+            // Until `late` first moved onto a host, keeping it off every host changes nothing, so the
+            // test with the limit takes up from there. The way round that starts later goes first: it
+            // takes fewer passes, and either way round that can win settles the pair.
+            const int early = trail.firstMove[guest] <= trail.firstMove[guest + 1] ? guest : guest + 1;
             bool dead = true;
-            for (const int first : {guest, guest + 1}) {
+            for (const int first : {early, early ^ 1}) {
                 const int late = first ^ 1;
                 if (l.InColumn(late) && l.below[late] == Bit(host)) continue;  // `late` lies on it already
-                dead = DeadWith(l, Limit{host ^ 1, late, first}, start, needed);
+                dead = DeadWith(l, Limit{host ^ 1, late, first}, trail.Before(l, trail.firstMove[late]), needed);
                 if (!dead) break;
             }
             if (dead) return true;
