@@ -1,5 +1,5 @@
-// Memory for the search's big tables. They are read at random, a bucket a position, so on Linux
-// (Android included) they ask for 2 MB pages: with 4 KB pages nearly every lookup also misses the
+// Memory for the search's big table. It is read at random, a bucket a position, so on Linux
+// (Android included) it asks for 2 MB pages: with 4 KB pages nearly every lookup also misses the
 // processor's cache of page addresses, which costs the search some 7 % of its time. A bucket can also
 // be asked for ahead of its lookup, since the lookup nearly always misses the cache.
 #pragma once

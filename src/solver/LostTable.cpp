@@ -35,10 +35,11 @@ uint32_t LostTable::Find(const PositionKey& key) const {
     uint32_t found = UNKNOWN;
     for (size_t i = 0; i < BUCKET; ++i) {
         const Slot& s = bucket[i];
-        if (!s.key.SamePlaces(key) || !Live(s)) continue;
-        // With no fewer waste sizes at hand: lost too, since they allow everything this one allows.
-        if (Proved(s) && (key.Reach() & ~s.key.Reach()) == 0) return PROVED;
-        if (s.key == key) found = s.number;
+        // The same layout with no fewer waste sizes at hand allows everything this one allows: lost
+        // too when it is lost, and reaching what this one reaches when it was entered.
+        if (!s.key.SamePlaces(key) || !Live(s) || (key.Reach() & ~s.key.Reach()) != 0) continue;
+        if (Proved(s)) return PROVED;
+        if (found == UNKNOWN || s.number < found) found = s.number;
     }
     return found;
 }

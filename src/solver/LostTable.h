@@ -1,5 +1,8 @@
 // The positions one solve has proved lost, kept from round to round, and the entry numbers of the
-// positions the round in progress has entered but not yet settled (the search's low links need them).
+// positions the round in progress has entered (the search's low links need them, and a position
+// entered once is not entered again in the same round). Of a fixed size: when a bucket is full an
+// entry number gives way first, and the search may then enter that position again, which costs time
+// but never changes a verdict, because every key kept is exact.
 #pragma once
 
 #include <cstddef>
@@ -25,7 +28,8 @@ public:
     void NewRound();
 
     // PROVED (for the position, or for the same layout with every waste size it reaches and more),
-    // the position's entry number in this round, or UNKNOWN.
+    // an entry number of this round (the smallest of those given to the position or to its layout
+    // with every waste size it reaches and more: what they reach, it does), or UNKNOWN.
     uint32_t Find(const PositionKey& key) const;
     // Has the memory that Find and Enter read for `key` fetched.
     void Prefetch(const PositionKey& key) const {

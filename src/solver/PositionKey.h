@@ -15,8 +15,8 @@ namespace Solver {
 // of them can do everything one reaching fewer can, in as many moves. That holds for the search only
 // while MoveGenerator offers, with more talon cards at hand, every move it offers with fewer.
 // Bits 25 to 49 of the last word hold the reachable waste sizes, bit 50 marks a key of the draw-one
-// game kept by a draw-three search, bits 51 to 63 stay zero for the table's own use; the other bits
-// tell positions apart up to where the waste stands.
+// game kept by a draw-three search, bits 51 to 63 stay zero; the other bits tell positions apart up
+// to where the waste stands.
 struct PositionKey {
     static constexpr int REACH_SHIFT = 25;
     static constexpr uint64_t REACH_MASK = ((uint64_t{1} << (Position::MAX_TALON + 1)) - 1) << REACH_SHIFT;
@@ -24,7 +24,7 @@ struct PositionKey {
 
     std::array<uint64_t, 4> words{};
 
-    // Word by word: the tables compare keys at every position, and a library call costs more there.
+    // Word by word: the table compares keys at every position, and a library call costs more there.
     bool operator==(const PositionKey& o) const {
         return words[0] == o.words[0] && words[1] == o.words[1] && words[2] == o.words[2] && words[3] == o.words[3];
     }
@@ -40,7 +40,7 @@ struct PositionKey {
 
 // Builds keys for the positions of one search; `root` fixes the order in which talon cards are counted.
 // `mark` goes into every key's last word, to keep the keys of one game apart from another's in the
-// same tables (PositionKey::DRAW_ONE_MARK).
+// same table (PositionKey::DRAW_ONE_MARK).
 class KeyMaker {
 public:
     KeyMaker(const Position& root, DrawCount draw, RuleSet rules, uint64_t mark = 0);

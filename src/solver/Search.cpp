@@ -14,7 +14,6 @@ constexpr uint64_t CLOCK_EVERY = 1024;
 // Short rounds: a win that one move order misses is often quick in another.
 constexpr uint64_t SHORT_ROUND_NODES = 1000;
 constexpr uint64_t SHORT_ROUNDS_SHARE = 3;  // the short rounds take up to a third of the budget
-constexpr size_t NO_SLOT = SIZE_MAX;
 // Rounds of draw one in a draw-three solve: all together take up to a third of the budget. Each gets
 // as many positions as the draw-three rounds have spent (first at FIRST_DRAW_ONE, then each time those
 // have doubled), so that a loss draw one proves in a tenth of what draw three needs costs draw three
@@ -29,7 +28,7 @@ bool IsWon(const Position& p, RuleSet rules) {
 }
 }  // namespace
 
-Search::Search(size_t tableEntries) : m_Table(tableEntries), m_Lost(tableEntries / 2) {}
+Search::Search(size_t tableEntries) : m_Lost(tableEntries) {}
 
 size_t Search::TableEntriesFor(uint64_t nodes, size_t most) {
     return static_cast<size_t>(std::clamp<uint64_t>(nodes, 1, most));
@@ -99,7 +98,6 @@ Verdict Search::DrawOneRound(const Position& root, RuleSet rules, const KeyMaker
 }
 
 Verdict Search::Run(const Position& root, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules) {
-    m_Table.Clear();
     m_Lost.NewRound();
     m_Cut = false;
     m_Depth = 0;
@@ -204,39 +202,25 @@ void Search::Arrive(Frame& frame, const MoveGenerator& generator, const KeyMaker
     if (frame.won) return;
     frame.key = keys.Make(frame.position);
     m_Lost.Prefetch(frame.key);
-    m_Table.Prefetch(frame.key);
 }
 
 Search::Entry Search::Enter(Frame& frame, uint32_t& low, const MoveGenerator& generator, RuleSet rules) {
     if (frame.won) return Entry::Won;
     const PositionKey& key = frame.key;
+    // Entered in this round, or covered by a position that was: what that reaches, this one does. A
+    // number smaller than the true one (a covering position settled since) only holds a proof back
+    // until a position further down the stack settles.
     const uint32_t known = m_Lost.Find(key);
     if (known == LostTable::PROVED) return Entry::Seen;
     if (known != LostTable::UNKNOWN) {
         low = std::min(low, known);
         return Entry::Seen;
     }
-    // Covered by positions of this round: what they reach, this one does. A number smaller than the
-    // true one (a covering position settled since, or one that came without a number) only holds a
-    // proof back until a position further down the stack settles.
-    const bool numbered = m_Numbered < LostTable::LAST_NUMBER;
-    const TranspositionTable::Met met = m_Table.Insert(key, numbered ? m_Numbered + 1 : 0);
-    if (!met.fresh) {
-        low = std::min(low, met.number);
-        return Entry::Seen;
-    }
     if (++m_Nodes % CLOCK_EVERY == 0)
         m_OutOfTime = Elapsed() >= m_Budget.seconds || m_Budget.stop.stop_requested();
     frame.settle = m_Unsettled.size();
-    if (numbered) {
-        frame.number = frame.low = ++m_Numbered;
-        frame.slot = m_Lost.Enter(key, frame.number);
-    } else {
-        // Out of numbers: searched as before, but proves nothing.
-        frame.number = LostTable::LAST_NUMBER;
-        frame.low = 0;
-        frame.slot = NO_SLOT;
-    }
+    frame.number = frame.low = ++m_Numbered;
+    frame.slot = m_Lost.Enter(key, frame.number);
     // A dead end is entered but has nothing to try.
     if (!IsDeadEnd(frame.position, generator.Draw(), rules)) generator.Generate(frame.position, frame.moves);
     DropAsleep(frame);
@@ -277,7 +261,7 @@ bool Search::Leave(const Frame& frame) {
         m_Lost.Prove(frame.slot, frame.number);
         return true;
     }
-    if (frame.slot != NO_SLOT && m_Unsettled.size() < m_Lost.Capacity()) {
+    if (m_Unsettled.size() < m_Lost.Capacity()) {
         // More than the table holds could never all be settled; one left out is simply not proved.
         m_Unsettled.push_back({frame.slot, frame.number});
     }

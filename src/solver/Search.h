@@ -1,11 +1,11 @@
-// The search: depth first over the moves of MoveGenerator, every position entered once (as far as the
-// capped table remembers), safe foundation moves and tidying moves made on entry, in many short
+// The search: depth first over the moves of MoveGenerator, every position entered once a round (as far
+// as the capped table remembers), safe foundation moves and tidying moves made on entry, in many short
 // rounds with shaken move orders and then one long one, stopped by a node or time budget. A move
 // that only prepares another is made together with it, a move tried from a position is not tried
 // again after a later move from it that commutes with it (sleep sets), and what a round proves lost
 // is kept for the rounds after it. With three cards a draw, a round of the draw-one game from the
 // same root can prove the loss sooner.
-// One Search keeps its tables between solves, so a thread that solves many deals allocates them once.
+// One Search keeps its table between solves, so a thread that solves many deals allocates it once.
 #pragma once
 
 #include <chrono>
@@ -20,13 +20,12 @@
 #include "solver/Result.h"
 #include "solver/Rules.h"
 #include "solver/Sleeper.h"
-#include "solver/TranspositionTable.h"
 
 namespace Solver {
 
 class Search {
 public:
-    static constexpr size_t DEFAULT_TABLE_ENTRIES = size_t{1} << 21;  // 72 MB, and 40 MB of proofs
+    static constexpr size_t DEFAULT_TABLE_ENTRIES = size_t{1} << 21;  // 80 MB
     // Longer lines than this are cut off, and a search that cut one can no longer prove a loss. Some
     // losses do go past 2,000 moves; the frames, a few hundred bytes each, are made only as deep as the
     // search goes.
@@ -59,7 +58,7 @@ private:
         Sleeper arrival;              // the move that led here (halfway through a pair, its first)
         std::vector<Sleeper> asleep;  // moves not to try here
         std::vector<Sleeper> tried;   // this frame's moves tried so far
-        // Made on arrival, before the tables are asked about the position.
+        // Made on arrival, before the table is asked about the position.
         bool won = false;
         PositionKey key;
         // The move whose position waits, made ready, in the spare frame below this one (or NOT_AHEAD).
@@ -81,7 +80,7 @@ private:
     Verdict DrawOneRound(const Position& root, RuleSet rules, const KeyMaker& keys, uint64_t nodes);
     // Readies `child` as the position halfway through a pair of moves, `move` the first of them.
     void Halfway(Frame& child, const Frame& parent, const Move& move, const MoveGenerator& generator);
-    // Plays the safe moves of the position of `frame` and makes its key, and has the memory the tables
+    // Plays the safe moves of the position of `frame` and makes its key, and has the memory the table
     // will read for it fetched meanwhile: a lookup misses the cache nearly every time, so the search
     // readies the next move's position while it enters the one before.
     void Arrive(Frame& frame, const MoveGenerator& generator, const KeyMaker& keys, RuleSet rules);
@@ -102,12 +101,13 @@ private:
     // The frame's moves are all tried: proves its part lost, or leaves it for a position lower down.
     // True when it proves the frame's position lost itself.
     bool Leave(const Frame& frame);
-    bool OutOfBudget() const { return m_Nodes >= m_RoundEnd || m_OutOfTime; }
+    // A round that has given out every entry number stops too (four billion positions: only a budget
+    // without bounds gets there).
+    bool OutOfBudget() const { return m_Nodes >= m_RoundEnd || m_OutOfTime || m_Numbered == LostTable::LAST_NUMBER; }
     double Elapsed() const { return std::chrono::duration<double>(Clock::now() - m_Started).count(); }
     // The moves from the root to the position of frame `depth`.
     std::vector<Move> Line(size_t depth) const;
 
-    TranspositionTable m_Table;
     LostTable m_Lost;
     std::vector<Frame> m_Frames;
     std::vector<Frame> m_Spares;  // the position of a frame's next move, readied (Frame::ahead)

@@ -15,7 +15,7 @@
 
 namespace Solver {
 
-// Solves with tables of its own, sized to the node budget and allocated for this call; use a Search
+// Solves with a table of its own, sized to the node budget and allocated for this call; use a Search
 // to solve many positions.
 Result Solve(const Position& position, DrawCount draw, RuleSet rules, const Budget& budget = {});
 

@@ -44,7 +44,7 @@ Solver::PositionKey WithReach(uint64_t n, uint64_t sizes) {
     return key;
 }
 
-TEST(LostTableTest, AProofCoversTheSameLayoutWithFewerWasteSizesOnly) {
+TEST(LostTableTest, AnEntryCoversTheSameLayoutWithFewerWasteSizesOnly) {
     LostTable table(1 << 10);
     table.NewSolve();
     table.Prove(table.Enter(WithReach(1, 0b0110), 1), 1);
@@ -53,8 +53,9 @@ TEST(LostTableTest, AProofCoversTheSameLayoutWithFewerWasteSizesOnly) {
     EXPECT_EQ(table.Find(WithReach(1, 0)), LostTable::PROVED);
     EXPECT_EQ(table.Find(WithReach(1, 0b1110)), LostTable::UNKNOWN);  // more sizes can do more
     EXPECT_EQ(table.Find(WithReach(3, 0b0100)), LostTable::UNKNOWN);  // another layout
-    // An entry number stands only for its own position.
-    EXPECT_EQ(table.Find(WithReach(2, 0b0100)), LostTable::UNKNOWN);
+    // An entry number stands for its layout with fewer waste sizes too, not with more.
+    EXPECT_EQ(table.Find(WithReach(2, 0b0100)), 2u);
+    EXPECT_EQ(table.Find(WithReach(2, 0b1110)), LostTable::UNKNOWN);
     table.Prove(entered, 2);
     EXPECT_EQ(table.Find(WithReach(2, 0b0100)), LostTable::PROVED);
 }

@@ -1,5 +1,5 @@
 // Position keys tell positions apart exactly, except where they can do the same things; the table
-// remembers keys within its fixed room.
+// counts a layout entered from one waste as entered from every waste that one reaches.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +7,7 @@
 
 #include "solver/PositionKey.h"
 #include "solver/Setup.h"
-#include "solver/TranspositionTable.h"
+#include "solver/LostTable.h"
 
 namespace {
 
@@ -66,8 +66,10 @@ TEST(PositionKeyTest, TakingATalonCardChangesTheKey) {
     EXPECT_FALSE(keys.Make(root) == keys.Make(p));
 }
 
-// A layout entered with the waste at 4 can reach sizes 7, 10, ... and the whole pass too, but not 5.
-TEST(TranspositionTableTest, ALayoutSeenFromAWasteCoversTheWastesItReaches) {
+// A layout entered with the waste at 4 can reach sizes 7, 10, ... and the whole pass too, but not 5:
+// met again from any of those in the same round it counts as entered, with the smallest entry number
+// given to a waste that covers it.
+TEST(PositionKeyTest, ALayoutEnteredFromAWasteCoversTheWastesItReaches) {
     const Solver::Position root = Dealt();  // 24 talon cards
     const Solver::KeyMaker keys(root, DrawCount::Three, RuleSet::Standard);
     auto at = [&](int waste) {
@@ -77,46 +79,28 @@ TEST(TranspositionTableTest, ALayoutSeenFromAWasteCoversTheWastesItReaches) {
     };
     struct Case {
         int first, then;
-        bool thenIsNew;
+        bool covered;
     };
     const Case cases[] = {
-        {4, 10, false}, {4, 0, false}, {4, 24, false}, {10, 4, true}, {0, 4, true}, {4, 5, true}, {5, 4, true},
+        {4, 10, true}, {4, 0, true}, {4, 24, true}, {10, 4, false}, {0, 4, false}, {4, 5, false}, {5, 4, false},
     };
     for (const Case& c : cases) {
-        Solver::TranspositionTable table(64);
-        EXPECT_TRUE(table.Insert(at(c.first)).fresh);
-        EXPECT_EQ(table.Insert(at(c.then)).fresh, c.thenIsNew) << "waste " << c.first << " then " << c.then;
+        Solver::LostTable table(64);
+        table.NewSolve();
+        table.Enter(at(c.first), 7);
+        EXPECT_EQ(table.Find(at(c.then)), c.covered ? 7u : Solver::LostTable::UNKNOWN)
+            << "waste " << c.first << " then " << c.then;
     }
-    // Two wastes that each reach something the other does not, together cover both; a covered
-    // position takes the smallest entry number given with the layout.
-    Solver::TranspositionTable table(64);
-    EXPECT_TRUE(table.Insert(at(4), 7).fresh);
-    EXPECT_TRUE(table.Insert(at(5), 3).fresh);
-    const Solver::TranspositionTable::Met covered = table.Insert(at(8), 9);
-    EXPECT_FALSE(covered.fresh);
-    EXPECT_EQ(covered.number, 3u);
-    EXPECT_FALSE(table.Insert(at(5), 9).fresh);
+    Solver::LostTable table(64);
+    table.NewSolve();
+    table.Enter(at(4), 7);
+    table.Enter(at(7), 3);
+    EXPECT_EQ(table.Find(at(10)), 3u);  // both cover it
+    EXPECT_EQ(table.Find(at(4)), 7u);   // only itself
     // Another layout is another entry, whatever its waste.
     Solver::Position other = root;
     other.Apply({Solver::Move::TalonToColumn, 3, 0, 6});
-    EXPECT_TRUE(table.Insert(keys.Make(other)).fresh);
-}
-
-TEST(TranspositionTableTest, RemembersKeysUntilClearedWithinItsFixedRoom) {
-    Solver::TranspositionTable table(64);
-    const size_t capacity = table.Capacity();
-    Solver::PositionKey key;
-    key.words = {1, 2, 3, 4};
-    EXPECT_TRUE(table.Insert(key).fresh);
-    EXPECT_FALSE(table.Insert(key).fresh);
-    table.Clear();
-    EXPECT_TRUE(table.Insert(key).fresh);
-    for (uint64_t i = 0; i < 10 * capacity; ++i) {
-        Solver::PositionKey k;
-        k.words = {i, i * 7, i * 13, 5};
-        table.Insert(k);
-    }
-    EXPECT_EQ(table.Capacity(), capacity);
+    EXPECT_EQ(table.Find(keys.Make(other)), Solver::LostTable::UNKNOWN);
 }
 
 }  // namespace
