@@ -187,7 +187,7 @@ struct Limit {
 
 // The two cards `card` may lie on, for a card between Ace and King.
 Cards HostsOf(int card) {
-    const int firstHost = (card / 4 + 1) * 4 + ((card % 4) < 2 ? 2 : 0);
+    const int firstHost = (Position::Rank(card) + 1) * 4 + (Position::Suit(card) < 2 ? 2 : 0);
     return Bit(firstHost) | Bit(firstHost + 1);
 }
 
@@ -224,7 +224,7 @@ struct Trail {
         for (; cards != 0; cards &= cards - 1) {
             const int card = std::countr_zero(cards);
             firstMove[card] = static_cast<uint8_t>(std::min(passes, 255));
-            if (card / 4 == KING) continue;
+            if (Position::Rank(card) == KING) continue;
             const Cards free = HostsOf(card) & hosts;
             if (free != 0 && !Several(free)) via[card] = static_cast<int8_t>(std::countr_zero(free));
         }

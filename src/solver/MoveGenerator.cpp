@@ -48,10 +48,10 @@ void MoveGenerator::Shake(std::vector<Scored>& scored, int shake) {
 }
 
 bool MoveGenerator::IsSafe(const Position& p, int card) {
-    const int rank = card / 4;
+    const int rank = Position::Rank(card);
     // Only an Ace could lie on a Two, and an Ace is never better anywhere than on its foundation.
     if (rank <= 1) return true;
-    const int suit = card % 4;
+    const int suit = Position::Suit(card);
     const int sibling = suit ^ 1;  // the other suit of the same colour
     const int opposite = (suit < 2) ? 2 : 0;
     // Cards taken back from a foundation may be laid on `card`; so the cards that could then be laid
@@ -77,7 +77,7 @@ MoveGenerator::Tidied MoveGenerator::ApplySafeMoves(Position& p, std::vector<Mov
             made.push_back(move);
             if (!safe) {
                 tidied.columns |= static_cast<uint8_t>(1u << c);
-                tidied.suits |= static_cast<uint8_t>(1u << (top % Position::SUITS));
+                tidied.suits |= static_cast<uint8_t>(1u << Position::Suit(top));
             }
             moved = true;
         }
@@ -141,11 +141,11 @@ struct MoveGenerator::Scan {
     // cards it fits on, not by trying every column), and the first empty one for a King.
     template <typename Add>
     void ForEachDestination(int card, int source, Add add) const {
-        if (card / 4 == KING) {
+        if (Position::Rank(card) == KING) {
             if (firstEmpty != NO_COLUMN) add(firstEmpty);
             return;
         }
-        const int host = (card / 4 + 1) * 4 + ((card % 4) < 2 ? 2 : 0);
+        const int host = (Position::Rank(card) + 1) * 4 + (Position::Suit(card) < 2 ? 2 : 0);
         int a = Has(tops, host) ? topOf[host] : NO_COLUMN;
         int b = Has(tops, host + 1) ? topOf[host + 1] : NO_COLUMN;
         if (a > b) std::swap(a, b);
@@ -167,14 +167,14 @@ struct MoveGenerator::Scan {
     bool OnFoundation(int card) const { return Has(onFoundation, card); }
     // A card could be laid on `card` soon: it can be moved now, or it lies on a foundation and taking
     // it back could help (never an Ace: it goes nowhere but its foundation).
-    bool Available(int card) const { return card / 4 > 0 && Has(movable | (onFoundation & returnUseful), card); }
+    bool Available(int card) const { return Position::Rank(card) > 0 && Has(movable | (onFoundation & returnUseful), card); }
     bool CanCover(int card) const {
-        if (card / 4 < 2) return false;
+        if (Position::Rank(card) < 2) return false;
         const int below = Coverer(card);
         return Available(below) || Available(below + 1);
     }
     // The first of the two cards that may lie on `card` (one rank lower, the other colour).
-    static int Coverer(int card) { return (card / 4 - 1) * 4 + ((card % 4) < 2 ? 2 : 0); }
+    static int Coverer(int card) { return (Position::Rank(card) - 1) * 4 + (Position::Suit(card) < 2 ? 2 : 0); }
 
     // A King could move into an empty column now to some purpose: one on face-down cards, in the
     // talon or on a foundation (a King already heading a column gains nothing).
@@ -301,7 +301,7 @@ int MoveGenerator::ColumnMoveScore(const Scan& scan, int column, int index, bool
 }
 
 bool MoveGenerator::TalonCardMayGoToColumn(const Scan& scan, int card) const {
-    if (card / 4 == 0) return false;  // an Ace goes nowhere better than its foundation
+    if (Position::Rank(card) == 0) return false;  // an Ace goes nowhere better than its foundation
     // With one card a press a talon card can be had at any time, so it only goes to a column when
     // a card waits to be laid on it. With three, taking it out also shifts what comes up.
     return m_Draw != DrawCount::One || scan.CanCover(card);
@@ -310,7 +310,7 @@ bool MoveGenerator::TalonCardMayGoToColumn(const Scan& scan, int card) const {
 void MoveGenerator::AddMovesOnto(const Scan& scan, int target, Back back, std::vector<Scored>& out) const {
     const Position& p = scan.p;
     const int top = p.Top(target);
-    if (top / 4 < 1) return;  // nothing lies on an Ace
+    if (Position::Rank(top) < 1) return;  // nothing lies on an Ace
     const int coverer = Scan::Coverer(top);
     const auto covers = [&](int card) { return card == coverer || card == coverer + 1; };
     const auto to = static_cast<uint8_t>(target);

@@ -36,15 +36,20 @@ struct Position {
     uint8_t talonCount = 0;
     uint8_t waste = 0;  // talon[0, waste) is the waste
 
+    // A card is rank * 4 + suit, from 0 to 51; worked out unsigned, which the search's hottest tests
+    // run on, these take a shift and a mask.
+    static constexpr int Rank(int card) { return static_cast<int>(static_cast<unsigned>(card) / SUITS); }
+    static constexpr int Suit(int card) { return static_cast<int>(static_cast<unsigned>(card) % SUITS); }
+
     int Top(int column) const { return cards[column][count[column] - 1]; }
     bool Empty(int column) const { return count[column] == 0; }
     // The card of `suit` that goes next onto its foundation fits: rank equals the foundation's count.
-    bool FitsFoundation(int card) const { return foundation[card % 4] == card / 4; }
+    bool FitsFoundation(int card) const { return foundation[Suit(card)] == Rank(card); }
     // `card` may lie on the top card of `column` (a King only on an empty column).
     bool FitsColumn(int card, int column) const {
-        if (Empty(column)) return card / 4 == RANKS - 1;
+        if (Empty(column)) return Rank(card) == RANKS - 1;
         const int top = Top(column);
-        return top / 4 - card / 4 == 1 && (top % 4) / 2 != (card % 4) / 2;
+        return Rank(top) - Rank(card) == 1 && Suit(top) / 2 != Suit(card) / 2;
     }
     bool AnyFaceDown() const;
     bool AllOnFoundations() const;

@@ -19,7 +19,7 @@ Sleeper Sleeper::Of(const Position& p, const Move& move) {
     switch (move.kind) {
         case Move::ColumnToFoundation:
             s.card = static_cast<int8_t>(p.Top(move.from));
-            s.uses = Column(move.from) | Foundation(s.card % 4);
+            s.uses = Column(move.from) | Foundation(Position::Suit(s.card));
             break;
         case Move::ColumnToColumn:
             s.card = p.cards[move.from][move.index];
@@ -28,7 +28,7 @@ Sleeper Sleeper::Of(const Position& p, const Move& move) {
             break;
         case Move::TalonToFoundation:
             s.card = p.talon[move.from - 1];
-            s.uses = TALON | Foundation(s.card % 4);
+            s.uses = TALON | Foundation(Position::Suit(s.card));
             break;
         case Move::TalonToColumn:
             s.card = p.talon[move.from - 1];

@@ -43,7 +43,7 @@ std::vector<Step> WriteSteps(const Position& root, const std::vector<Move>& move
         }
         p.Apply(m);
         const bool toFoundation = m.kind == Move::ColumnToFoundation || m.kind == Move::TalonToFoundation;
-        step.to = toFoundation ? p.slot[step.card % 4] : m.to;
+        step.to = toFoundation ? p.slot[Position::Suit(step.card)] : m.to;
         steps.push_back(step);
     }
     return steps;
