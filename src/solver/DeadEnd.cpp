@@ -187,7 +187,7 @@ struct Limit {
 
 // The two cards `card` may lie on, for a card between Ace and King.
 Cards HostsOf(int card) {
-    const int firstHost = (Position::Rank(card) + 1) * 4 + (Position::Suit(card) < 2 ? 2 : 0);
+    const int firstHost = Position::FirstHost(card);
     return Bit(firstHost) | Bit(firstHost + 1);
 }
 

@@ -145,7 +145,7 @@ struct MoveGenerator::Scan {
             if (firstEmpty != NO_COLUMN) add(firstEmpty);
             return;
         }
-        const int host = (Position::Rank(card) + 1) * 4 + (Position::Suit(card) < 2 ? 2 : 0);
+        const int host = Position::FirstHost(card);
         int a = Has(tops, host) ? topOf[host] : NO_COLUMN;
         int b = Has(tops, host + 1) ? topOf[host + 1] : NO_COLUMN;
         if (a > b) std::swap(a, b);
@@ -170,11 +170,9 @@ struct MoveGenerator::Scan {
     bool Available(int card) const { return Position::Rank(card) > 0 && Has(movable | (onFoundation & returnUseful), card); }
     bool CanCover(int card) const {
         if (Position::Rank(card) < 2) return false;
-        const int below = Coverer(card);
+        const int below = Position::FirstCoverer(card);
         return Available(below) || Available(below + 1);
     }
-    // The first of the two cards that may lie on `card` (one rank lower, the other colour).
-    static int Coverer(int card) { return (Position::Rank(card) - 1) * 4 + (Position::Suit(card) < 2 ? 2 : 0); }
 
     // A King could move into an empty column now to some purpose: one on face-down cards, in the
     // talon or on a foundation (a King already heading a column gains nothing).
@@ -311,7 +309,7 @@ void MoveGenerator::AddMovesOnto(const Scan& scan, int target, Back back, std::v
     const Position& p = scan.p;
     const int top = p.Top(target);
     if (Position::Rank(top) < 1) return;  // nothing lies on an Ace
-    const int coverer = Scan::Coverer(top);
+    const int coverer = Position::FirstCoverer(top);
     const auto covers = [&](int card) { return card == coverer || card == coverer + 1; };
     const auto to = static_cast<uint8_t>(target);
     const bool kingWaiting = scan.firstEmpty == NO_COLUMN && scan.KingWaiting();

@@ -58,7 +58,7 @@ int Position::TakeFromTalon(int wasteSize) {
 }
 
 void Position::PutOnFoundation(int card) {
-    const int suit = Position::Suit(card);
+    const int suit = Suit(card);
     if (foundation[suit]++ > 0) return;
     // An Ace takes the first of the game's foundation piles that no suit holds.
     for (int pile = FIRST_FOUNDATION_PILE; pile < FIRST_FOUNDATION_PILE + SUITS; ++pile) {

@@ -40,6 +40,10 @@ struct Position {
     // run on, these take a shift and a mask.
     static constexpr int Rank(int card) { return static_cast<int>(static_cast<unsigned>(card) / SUITS); }
     static constexpr int Suit(int card) { return static_cast<int>(static_cast<unsigned>(card) % SUITS); }
+    // The first of the two cards `card` may lie on (one rank higher, the other colour; the second is
+    // the next card), and the first of the two that may lie on it (one rank lower).
+    static constexpr int FirstHost(int card) { return (Rank(card) + 1) * SUITS + (Suit(card) < 2 ? 2 : 0); }
+    static constexpr int FirstCoverer(int card) { return (Rank(card) - 1) * SUITS + (Suit(card) < 2 ? 2 : 0); }
 
     int Top(int column) const { return cards[column][count[column] - 1]; }
     bool Empty(int column) const { return count[column] == 0; }
